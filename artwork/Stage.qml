@@ -1,0 +1,41 @@
+import QtQuick
+import "."
+
+// The window: a 480 x 800 stage, scaled to fit with its proportions kept.
+Item {
+    id: window
+    width: 480
+    height: 800
+
+    Rectangle {  // the sea beyond the stage's edges on wide windows
+        anchors.fill: parent
+        color: Theme.nightDeep
+    }
+
+    Item {
+        id: stage
+        objectName: "stage"
+        width: 480
+        height: 800
+        clip: true
+        readonly property real fit: Math.min(window.width / 480, window.height / 800)
+        transformOrigin: Item.TopLeft
+        scale: fit
+        x: (window.width - 480 * fit) / 2
+        y: (window.height - 800 * fit) / 2
+        onFitChanged: Theme.scale = fit * Screen.devicePixelRatio
+
+        SeaBackground { anchors.fill: parent }
+        Item {
+            id: screenLayer
+            objectName: "screenLayer"
+            anchors.fill: parent
+        }
+        Item {
+            id: overlayLayer
+            objectName: "overlayLayer"
+            anchors.fill: parent
+        }
+    }
+    Component.onCompleted: Theme.scale = stage.fit * Screen.devicePixelRatio
+}

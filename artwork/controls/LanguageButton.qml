@@ -1,0 +1,45 @@
+import QtQuick
+import ".."
+
+// The current language on the main menu: its tag in a gold ring and its name.
+Item {
+    id: root
+    signal tapped()
+    property string label
+    property string tag
+    width: 118
+    height: 48
+    Rectangle {
+        anchors.fill: parent
+        radius: 24
+        color: Theme.panel
+        border.color: Theme.gold
+        border.width: 1.5
+        scale: area.pressed && area.containsMouse ? 0.94 : 1
+        Icon {
+            id: globe
+            name: "globe"
+            width: 26
+            height: 26
+            x: 10
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Caption {
+            anchors.left: globe.right
+            anchors.leftMargin: 6
+            anchors.right: parent.right
+            anchors.rightMargin: 10
+            height: parent.height
+            text: root.label
+            font.pixelSize: 16
+            font.bold: true
+            maximumLineCount: 1
+            wrapMode: Text.NoWrap
+        }
+    }
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        onClicked: root.tapped()
+    }
+}

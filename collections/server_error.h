@@ -1,0 +1,27 @@
+#pragma once
+// The panel that says the game could not reach a service, with Retry and Shut.
+#include <functional>
+
+#include "shell/services.h"
+#include "shell/texts.h"
+
+namespace collections {
+
+class ServerErrorPanel {
+ public:
+  ServerErrorPanel(shell::Services& s, const shell::Texts& texts);
+  // Signs in again; GameRoot wires it to the rating's connection.
+  std::function<void()> retry;
+
+  void open();
+  void close();  // also what a successful retry does
+  bool shown() const { return Panel_Error_Server.shown(); }
+  platform::Control control() const { return Panel_Error_Server; }
+
+ private:
+  shell::Services& s_;
+  const shell::Texts& texts_;
+  platform::Control Panel_Error_Server;  // server-error panel
+};
+
+}  // namespace collections

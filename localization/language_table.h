@@ -1,0 +1,42 @@
+#pragma once
+// The current-language button of the main menu and the table of languages
+// that it opens.
+#include <array>
+#include <functional>
+
+#include "localization/languages.h"
+#include "platform/services.h"
+#include "platform/stage.h"
+#include "platform/store.h"
+
+namespace localization {
+
+class LanguageTable {
+ public:
+  LanguageTable(platform::Stage& stage, platform::Store& terranom, platform::Ads& ads);
+
+  // Wired by the game: apply a pack by index, play the click, refresh the menu.
+  std::function<void(int)> applyPack;
+  std::function<void()> click;
+  std::function<void()> automat_smena_Language;
+
+  void poyavlenie_Tabl_Language();
+  // The main menu shows the button of the active language and wires it.
+  void showButton(int index);
+  void hideButton(int index);
+  bool open() const { return panel_Vibor_Language.shown(); }
+  platform::Control button(int index) const { return massiv_Vibor_Language[index]; }
+
+ private:
+  void fl_massiv_Vibor_Language(int index);
+  void fl__Lang(int index);
+  void Slushateli_Tabl_Language(int index);
+
+  platform::Stage& stage_;
+  platform::Store& terranom_;
+  platform::Ads& ads_;
+  platform::Control panel_Vibor_Language;                           // the table
+  std::array<platform::Control, kTableSize> massiv_Vibor_Language;  // buttons lang_<Y>
+};
+
+}  // namespace localization

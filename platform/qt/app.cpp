@@ -1,0 +1,57 @@
+#include "platform/qt/app.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFontDatabase>
+#include <QRandomGenerator>
+
+namespace platform::qt {
+
+void loadFonts() {
+  QStringList families;
+  QDirIterator it(":/assets/fonts", {"*.ttf", "*.otf"});
+  QStringList files;
+  while (it.hasNext()) files << it.next();
+  files.sort();
+  for (const QString& file : files) {
+    int id = QFontDatabase::addApplicationFont(file);
+    for (const QString& family : QFontDatabase::applicationFontFamilies(id))
+      if (!families.contains(family)) families << family;
+  }
+  if (families.isEmpty()) return;
+  QFont font(families);
+  QGuiApplication::setFont(font);
+}
+
+App::App(const AppOptions& options)
+    : terranom_(options.dataDir + "/terranom.json", "terranom"),
+      time_(options.dataDir + "/Time.json", "Time"),
+      random_(QRandomGenerator::global()->generate64()) {
+  stage_ = std::make_unique<QtStage>(view_, [this] { afterEvent(); });
+  ads_ = std::make_unique<LocalAds>(*stage_, scheduler_, options.dataDir);
+  system_ = std::make_unique<QtSystem>(*stage_, scheduler_, options.dataDir);
+  services_ = std::make_unique<shell::Services>(
+      shell::Services{*stage_, scheduler_, tweens_, clock_, random_, audio_, terranom_, time_,
+                      *ads_, *system_, assets_, options.config});
+  driver_.setAfterTick([this] {
+    terranom_.commit();
+    time_.commit();
+  });
+  game_ = std::make_unique<shell::GameRoot>(*services_);
+  afterEvent();
+}
+
+App::~App() {
+  game_.reset();
+  terranom_.commit();
+  time_.commit();
+}
+
+void App::afterEvent() {
+  terranom_.commit();
+  time_.commit();
+  driver_.reschedule();
+}
+
+}  // namespace platform::qt

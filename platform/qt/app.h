@@ -1,0 +1,53 @@
+#pragma once
+// Everything the game needs from Qt, made in the right order.
+#include <QGuiApplication>
+#include <QQuickView>
+#include <memory>
+
+#include "platform/qt/json_store.h"
+#include "platform/qt/local_services.h"
+#include "platform/qt/qt_clock.h"
+#include "platform/qt/qt_stage.h"
+#include "platform/qt/qt_tweens.h"
+#include "platform/qt/sdl_audio.h"
+#include "platform/random.h"
+#include "platform/scheduler.h"
+#include "shell/game_root.h"
+
+namespace platform::qt {
+
+struct AppOptions {
+  QString dataDir;
+  shell::Config config;
+};
+
+// The application font: our Noto subsets, the active language's first.
+void loadFonts();
+
+class App {
+ public:
+  explicit App(const AppOptions& options);
+  ~App();
+  QQuickView& view() { return view_; }
+  Scheduler& scheduler() { return scheduler_; }
+  // What follows every event: stores reach the disk, the clock is re-armed.
+  void afterEvent();
+
+ private:
+  QQuickView view_;
+  Scheduler scheduler_;
+  RealTimeDriver driver_{scheduler_};
+  JsonStore terranom_, time_;
+  std::unique_ptr<QtStage> stage_;
+  QtTweens tweens_{scheduler_};
+  SystemClock clock_;
+  SeededRandom random_;
+  SdlAudio audio_;
+  std::unique_ptr<LocalAds> ads_;
+  std::unique_ptr<QtSystem> system_;
+  QtAssets assets_;
+  std::unique_ptr<shell::Services> services_;
+  std::unique_ptr<shell::GameRoot> game_;
+};
+
+}  // namespace platform::qt

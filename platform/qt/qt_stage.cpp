@@ -1,0 +1,275 @@
+#include "platform/qt/qt_stage.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMetaMethod>
+#include <QMouseEvent>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QWheelEvent>
+#include <cstdio>
+#include <cstdlib>
+
+namespace platform::qt {
+
+namespace {
+
+[[noreturn]] void fail(const QString& what) {
+  std::fprintf(stderr, "ruravadid: %s\n", qPrintable(what));
+  std::abort();
+}
+
+QString qs(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// Children made by a Repeater are visual children only, so both trees are searched.
+QObject* findNamed(QObject* root, const QString& name) {
+  QList<QObject*> queue{root};
+  while (!queue.isEmpty()) {
+    QObject* o = queue.takeFirst();
+    if (o != root && o->objectName() == name) return o;
+    for (QObject* c : o->children()) queue.append(c);
+    if (auto* item = qobject_cast<QQuickItem*>(o))
+      for (QQuickItem* c : item->childItems())
+        if (c->parent() != o) queue.append(c);
+  }
+  return nullptr;
+}
+
+class QtNode : public ControlNode {
+ public:
+  QtNode(QObject* obj, std::function<void()> after) : obj_(obj), after_(std::move(after)) {}
+
+  bool alive() const override { return !obj_.isNull(); }
+
+  std::shared_ptr<ControlNode> child(std::string_view name) const override {
+    if (!obj_) return nullptr;
+    QObject* c = findNamed(obj_, qs(name));
+    if (!c) return nullptr;
+    return std::make_shared<QtNode>(c, after_);
+  }
+
+  void set(std::string_view property, double value) override {
+    if (!obj_) return;
+    auto* item = qobject_cast<QQuickItem*>(obj_.data());
+    if (item && property == "centerX") {
+      item->setX(value - item->width() / 2);
+    } else if (item && property == "centerY") {
+      item->setY(value - item->height() / 2);
+    } else {
+      write(property, QVariant(value));
+    }
+  }
+  void set(std::string_view property, std::string_view value) override {
+    if (obj_) write(property, QVariant(qs(value)));
+  }
+  void setFlag(std::string_view property, bool value) override {
+    if (obj_) write(property, QVariant(value));
+  }
+  double number(std::string_view property) const override {
+    if (!obj_) return 0;
+    auto* item = qobject_cast<QQuickItem*>(obj_.data());
+    if (item && property == "centerX") return item->x() + item->width() / 2;
+    if (item && property == "centerY") return item->y() + item->height() / 2;
+    return obj_->property(std::string(property).c_str()).toDouble();
+  }
+  std::string string(std::string_view property) const override {
+    if (!obj_) return {};
+    return obj_->property(std::string(property).c_str()).toString().toStdString();
+  }
+
+  void onSignal(std::string_view signal, std::function<void()> fn) override {
+    if (!obj_) return;
+    clearSignal(signal);
+    QByteArray sig = QByteArray(signal.data(), static_cast<qsizetype>(signal.size())) + "()";
+    int index = obj_->metaObject()->indexOfSignal(sig.constData());
+    if (index < 0) fail(QString("control '%1' has no signal %2").arg(obj_->objectName(), sig));
+    auto* relay = new SignalRelay(obj_, std::move(fn), after_);
+    relay->setObjectName("relay:" + qs(signal));
+    QObject::connect(obj_, obj_->metaObject()->method(index), relay,
+                     relay->metaObject()->method(relay->metaObject()->indexOfSlot("fire()")));
+  }
+  void clearSignal(std::string_view signal) override {
+    if (!obj_) return;
+    const QString name = "relay:" + qs(signal);
+    for (QObject* c : obj_->children())
+      if (c->objectName() == name) delete c;
+  }
+  bool shown() const override {
+    auto* item = qobject_cast<QQuickItem*>(obj_.data());
+    return item && item->isVisible() && item->parentItem();
+  }
+  std::string name() const override { return obj_ ? obj_->objectName().toStdString() : ""; }
+
+ private:
+  void write(std::string_view property, const QVariant& v) {
+    const std::string p(property);
+    if (obj_->metaObject()->indexOfProperty(p.c_str()) < 0)
+      fail(QString("control '%1' has no property %2").arg(obj_->objectName(), p.c_str()));
+    obj_->setProperty(p.c_str(), v);
+  }
+
+  QPointer<QObject> obj_;
+  std::function<void()> after_;
+};
+
+}  // namespace
+
+void SignalRelay::fire() {
+  // Copies: the handler may destroy this relay by re-wiring or removing its control.
+  auto fn = fn_;
+  auto after = after_;
+  if (fn) fn();
+  if (after) after();
+}
+
+QtStage::QtStage(QQuickView& view, std::function<void()> afterEvent)
+    : view_(view), afterEvent_(std::move(afterEvent)) {
+  view_.setResizeMode(QQuickView::SizeRootObjectToView);
+  view_.setSource(QUrl("qrc:/artwork/Stage.qml"));
+  if (view_.status() != QQuickView::Ready) fail("artwork/Stage.qml does not load");
+  stage_ = view_.rootObject()->findChild<QQuickItem*>("stage");
+  screenLayer_ = view_.rootObject()->findChild<QQuickItem*>("screenLayer");
+  overlayLayer_ = view_.rootObject()->findChild<QQuickItem*>("overlayLayer");
+  if (!stage_ || !screenLayer_ || !overlayLayer_) fail("Stage.qml lacks its layers");
+  view_.installEventFilter(this);
+  connect(&view_, &QWindow::activeChanged, this, [this] { dispatchFocus(view_.isActive()); });
+}
+
+QQuickItem* QtStage::make(std::string_view artwork, QQuickItem* parent) {
+  QString key = qs(artwork);
+  QQmlComponent*& component = components_[key];
+  if (!component) {
+    component = new QQmlComponent(view_.engine(), QUrl("qrc:/artwork/" + key + ".qml"),
+                                  QQmlComponent::PreferSynchronous, this);
+  }
+  if (component->isError()) fail("artwork " + key + ": " + component->errorString());
+  QObject* obj = component->beginCreate(view_.rootContext());
+  auto* item = qobject_cast<QQuickItem*>(obj);
+  if (!item) fail("artwork " + key + " is not an item");
+  item->setParentItem(parent);
+  item->setParent(parent);
+  component->completeCreate();
+  return item;
+}
+
+Control QtStage::create(std::string_view artwork) {
+  QQuickItem* item = make(artwork, overlayLayer_);
+  item->setVisible(false);
+  return Control(std::make_shared<QtNode>(item, afterEvent_));
+}
+
+void QtStage::add(Control control) {
+  if (!control.alive()) return;
+  control.set("z", nextZ_++);
+  control.setFlag("visible", true);
+}
+
+void QtStage::remove(Control control) {
+  if (control.alive()) control.setFlag("visible", false);
+}
+
+Control QtStage::showScreen(std::string_view artwork) {
+  if (screen_) {
+    screen_->setVisible(false);
+    screen_->deleteLater();
+  }
+  screen_ = make(artwork, screenLayer_);
+  return Control(std::make_shared<QtNode>(screen_.data(), afterEvent_));
+}
+
+bool QtStage::modalOpen() const {
+  for (QQuickItem* item : overlayLayer_->childItems())
+    if (item->isVisible() && item->property("modal").toBool()) return true;
+  return false;
+}
+
+void QtStage::dispatchSwipe(Swipe s) {
+  if (modalOpen() || !swipe_) return;
+  auto fn = swipe_;
+  fn(s);
+  if (afterEvent_) afterEvent_();
+}
+
+void QtStage::dispatchFocus(bool active) {
+  if (!focus_) return;
+  auto fn = focus_;
+  fn(active);
+  if (afterEvent_) afterEvent_();
+}
+
+void QtStage::dispatchBack() {
+  if (!back_) return;
+  auto fn = back_;
+  fn();
+  if (afterEvent_) afterEvent_();
+}
+
+bool QtStage::eventFilter(QObject* watched, QEvent* event) {
+  (void)watched;
+  switch (event->type()) {
+    case QEvent::KeyPress: {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_Escape || key->key() == Qt::Key_Back) {
+        dispatchBack();
+        return true;  // the back key never reaches anything else
+      }
+      // Arrows page through the paged screens unless someone is typing.
+      auto* focused = view_.activeFocusItem();
+      bool typing = focused && focused->inherits("QQuickTextInput");
+      if (!typing && key->key() == Qt::Key_Left) {
+        dispatchSwipe(Swipe::Right);
+        return true;
+      }
+      if (!typing && key->key() == Qt::Key_Right) {
+        dispatchSwipe(Swipe::Left);
+        return true;
+      }
+      if (!typing && key->key() == Qt::Key_Up) {
+        dispatchSwipe(Swipe::Down);
+        return true;
+      }
+      if (!typing && key->key() == Qt::Key_Down) {
+        dispatchSwipe(Swipe::Up);
+        return true;
+      }
+      break;
+    }
+    case QEvent::MouseButtonPress: {
+      pressAt_ = stage_->mapFromScene(static_cast<QMouseEvent*>(event)->position());
+      pressed_ = true;
+      break;
+    }
+    case QEvent::MouseButtonRelease: {
+      if (!pressed_) break;
+      pressed_ = false;
+      QPointF d = stage_->mapFromScene(static_cast<QMouseEvent*>(event)->position()) - pressAt_;
+      constexpr double kSwipe = 60;  // stage units a finger must travel
+      if (std::abs(d.x()) > kSwipe && std::abs(d.x()) > std::abs(d.y()))
+        dispatchSwipe(d.x() < 0 ? Swipe::Left : Swipe::Right);
+      else if (std::abs(d.y()) > kSwipe)
+        dispatchSwipe(d.y() < 0 ? Swipe::Up : Swipe::Down);
+      break;
+    }
+    case QEvent::Wheel: {
+      auto* wheel = static_cast<QWheelEvent*>(event);
+      // A wheel notch is 120; touchpads send many small steps that add up.
+      wheelSum_ += wheel->angleDelta();
+      QPoint a = wheelSum_;
+      if (std::abs(a.x()) >= 120 || std::abs(a.y()) >= 120) {
+        wheelSum_ = {};
+        if (std::abs(a.x()) > std::abs(a.y()))
+          dispatchSwipe(a.x() < 0 ? Swipe::Left : Swipe::Right);
+        else
+          dispatchSwipe(a.y() < 0 ? Swipe::Up : Swipe::Down);
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return false;
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,84 @@
+#pragma once
+// The language-independent facts of the 197 countries and the combined
+// working tables that screens build from the per-continent ones.
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "localization/language_pack.h"
+#include "localization/world.h"
+
+namespace shell {
+
+using localization::Continent;
+
+struct Country {
+  Continent continent;
+  int index = 0;
+  std::string code;
+  // Display forms, as the screens show them.
+  std::string Naseleniye;                         // population, "8 741 753"
+  std::string VVP;                                // GDP per capita, "$53 764"
+  std::string SPJ;                                // life expectancy, "81.8"
+  std::string Year;                               // median age, "32.9"
+  std::string Religion_Percent;                   // "80.40 %"
+  std::string MoneyKodBukva;                      // "EUR"
+  std::string MoneyKodCifra;                      // "978"
+  std::string MoneyOboznach;                      // "€", may be empty
+  std::string government, religion, currencyKey;  // vocabulary keys for the packs
+};
+
+struct CountryFile {
+  std::vector<Country> countries;  // in table order: continent by continent
+  std::string error;               // names the first bad row
+};
+
+// Reads assets/countries.csv and checks every row and the continent counts.
+CountryFile parseCountries(std::string_view csv);
+
+// "8741753" -> "8 741 753"
+std::string groupDigits(long long value);
+
+std::vector<localization::CountryKey> packKeys(const std::vector<Country>& countries);
+
+// One column of every part of the world, indexed by the country's index.
+template <typename T>
+using PerContinent = std::array<std::vector<T>, 6>;
+
+// The combined working tables, one list of rows: each column is a view of
+// the same row, so no column can fall out of step with another.
+struct CombinedRow {
+  const Country* facts = nullptr;
+  std::string NameCountry, Stolica, FormaPravl, Religion, MoneyName;
+};
+
+class CountryTables {
+ public:
+  // `texts` is the active language, which changes under the tables.
+  CountryTables(std::vector<Country> countries, const localization::LanguagePack& texts);
+
+  const Country& facts(Continent c, int index) const;
+  const std::vector<const Country*>& of(Continent c) const;
+  // The rows of the given parts of the world, in that order.
+  std::vector<CombinedRow> combine(const std::vector<Continent>& order) const;
+  const std::vector<Country>& all() const { return countries_; }
+
+ private:
+  std::vector<Country> countries_;
+  PerContinent<const Country*> byContinent_;
+  const localization::LanguagePack& texts_;
+};
+
+// The orders in which the screens build their combined tables.
+inline const std::vector<Continent> kWorldOrder{Continent::Africa,      Continent::Australiya,
+                                                Continent::SoufAmerica, Continent::NorthAmerica,
+                                                Continent::Asia,        Continent::Europe};
+inline const std::vector<Continent> kEncyclopediaOrder{
+    Continent::Asia,       Continent::NorthAmerica, Continent::SoufAmerica,
+    Continent::Australiya, Continent::Africa,       Continent::Europe};
+inline const std::vector<Continent> kFreePlayOrder{Continent::Asia,         Continent::Europe,
+                                                   Continent::NorthAmerica, Continent::SoufAmerica,
+                                                   Continent::Australiya,   Continent::Africa};
+
+}  // namespace shell

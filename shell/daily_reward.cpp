@@ -1,0 +1,60 @@
+#include "shell/daily_reward.h"
+
+#include "shell/daily_reward_rules.h"
+
+namespace shell {
+
+DailyReward::DailyReward(Services& s, Player& p, StatusBar& bar, Sounds& sounds, const Texts& texts)
+    : s_(s),
+      p_(p),
+      bar_(bar),
+      sounds_(sounds),
+      texts_(texts),
+      Panel_EveryDay_nagrada(s.stage.create("panels/DailyRewardPanel")) {}
+
+void DailyReward::decide(const platform::LocalDay& period_Day) {
+  Stored t{s_.time};
+  RewardHistory last{t.whole("Day_Nagrada", 1, 7), t.whole("getDay", 0, 6), std::nullopt};
+  if (auto date = t.number("getDate", -1e7, 1e7)) last.date = static_cast<std::int64_t>(*date);
+  auto day = rewardDay(last, period_Day);
+  if (!day) return;
+  if (!last.day) p_.video_popoln_10_zhizney = 1;
+  Day_Nagrada = *day;
+  everY_daY_nagradA(period_Day);
+}
+
+void DailyReward::everY_daY_nagradA(const platform::LocalDay& today) {
+  s_.time.set("Day_Nagrada", static_cast<double>(Day_Nagrada));
+  s_.time.set("getDay", static_cast<double>(today.weekday));
+  s_.time.set("getDate", static_cast<double>(dayNumber(today)));
+  s_.time.flush();
+  s_.stage.add(Panel_EveryDay_nagrada);
+  Panel_EveryDay_nagrada["txt_ezednevn"].setText(texts_[38]);
+  Panel_EveryDay_nagrada["txt_Day_Nagrada"].setText(std::to_string(Day_Nagrada) + "\n" +
+                                                    texts_[37]);
+  Panel_EveryDay_nagrada["exit_panel_Every_Nagrada"].onTap(
+      [this] { fl_exit_panel_Every_Nagrada(); });
+  Panel_EveryDay_nagrada["txt_Life_DD1"].setText("+" + std::to_string(rewardLives(Day_Nagrada)));
+  Panel_EveryDay_nagrada["txt_EXP_DD2"].setText("+" +
+                                                std::to_string(rewardExperience(Day_Nagrada)));
+  Panel_EveryDay_nagrada["txt_Money_DD3"].setText("+" + std::to_string(rewardCoins(Day_Nagrada)));
+  p_.Zhizni += rewardLives(Day_Nagrada);
+  p_.i += rewardExperience(Day_Nagrada);
+  p_.Money += rewardCoins(Day_Nagrada);
+  s_.terranom.set("Money", static_cast<double>(p_.Money));
+  s_.terranom.set("i", p_.i);
+  s_.terranom.set("Zhizni", static_cast<double>(p_.Zhizni));
+  bar_.setExperienceText(p_);
+  bar_.setMoney(p_);
+  bar_.setLives(p_);
+  if (consentQuery) consentQuery();
+}
+
+void DailyReward::fl_exit_panel_Every_Nagrada() {
+  sounds_.click();
+  Panel_EveryDay_nagrada["exit_panel_Every_Nagrada"].clearTap();
+  s_.stage.remove(Panel_EveryDay_nagrada);
+  if (afterClose) afterClose();
+}
+
+}  // namespace shell

@@ -1,0 +1,36 @@
+#pragma once
+#include <functional>
+
+#include "shell/player.h"
+#include "shell/services.h"
+#include "shell/sounds.h"
+#include "shell/status_bar.h"
+#include "shell/texts.h"
+
+namespace shell {
+
+// A reward for coming back on consecutive days, decided once per launch.
+class DailyReward {
+ public:
+  DailyReward(Services& s, Player& p, StatusBar& bar, Sounds& sounds, const Texts& texts);
+  std::function<void()> afterClose;    // opens the settings panel
+  std::function<void()> consentQuery;  // asked after every reward
+
+  // `period_Day` is the day of the launch.
+  void decide(const platform::LocalDay& period_Day);
+  platform::Control control() const { return Panel_EveryDay_nagrada; }
+
+ private:
+  void everY_daY_nagradA(const platform::LocalDay& today);
+  void fl_exit_panel_Every_Nagrada();
+
+  Services& s_;
+  Player& p_;
+  StatusBar& bar_;
+  Sounds& sounds_;
+  const Texts& texts_;
+  int Day_Nagrada = 0;                       // streak day granted
+  platform::Control Panel_EveryDay_nagrada;  // reward panel
+};
+
+}  // namespace shell

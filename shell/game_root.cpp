@@ -1,0 +1,105 @@
+#include "shell/game_root.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace shell {
+
+std::vector<Country> shippedCountries(const platform::Assets& assets) {
+  auto csv = assets.read("assets/countries.csv");
+  CountryFile file = parseCountries(csv.value_or(""));
+  if (!file.error.empty()) {
+    std::fprintf(stderr, "ruravadid: assets/countries.csv: %s\n", file.error.c_str());
+    std::abort();
+  }
+  return std::move(file.countries);
+}
+
+GameRoot::GameRoot(Services& services)
+    : s_(services),
+      countries_(shippedCountries(services.assets), texts_.pack()),
+      packs_(services.assets, packKeys(countries_.all())),
+      screens_(services.stage),
+      sounds_(services.audio, services.terranom),
+      bar_(services.stage),
+      life_(services, player, bar_, N),
+      lives_(services, player, bar_, sounds_, texts_, N),
+      reward_(services, player, bar_, sounds_, texts_),
+      consent_(services, sounds_),
+      reminder_(services, texts_),
+      settings_(services, sounds_, texts_, consent_, reminder_),
+      rate_(services, sounds_, texts_),
+      languages_(services.stage, services.terranom, services.ads),
+      serverError_(services, texts_),
+      menu_(services, player, texts_, bar_, sounds_,
+            {reward_, settings_, rate_, reminder_, languages_}, N, NN, combined_) {
+  wire();
+  screens_.define(ScreenStartup, "screens/Startup", [this](platform::Control c) { startUp(c); });
+  screens_.define(ScreenMainMenu, "screens/MainMenu",
+                  [this](platform::Control c) { menu_.enter(c, period_Day); });
+  screens_.define(ScreenSocial, "screens/Social", [this](platform::Control c) {
+    N = ScreenSocial;
+    c["btn_Back"].onTap([this] {
+      sounds_.click();
+      screens_.show(ScreenMainMenu);
+    });
+  });
+  screens_.show(ScreenStartup);
+}
+
+void GameRoot::wire() {
+  life_.setPanel(&lives_);
+  lives_.openServerError = [this] { serverError_.open(); };
+  serverError_.retry = [this] { serverError_.close(); };
+  reward_.afterClose = [this] { settings_.poyavlenie_Panel_Nastroiki(); };
+  reward_.consentQuery = [this] {
+    s_.ads.queryConsent([this] { consent_._onOptInRequiredCallback(); },
+                        [this] { consent_._onOptInNotRequiredCallback(); });
+  };
+  languages_.applyPack = [this](int index) { applyLanguage(index); };
+  languages_.click = [this] { sounds_.click(); };
+  languages_.automat_smena_Language = [this] { menu_.automat_smena_Language(); };
+  menu_.showLivesPanel = [this] { lives_.showLivesPanel(); };
+  menu_.showSocial = [this] { screens_.show(ScreenSocial); };
+}
+
+void GameRoot::applyLanguage(int index) { texts_.apply(packs_.pack(index)); }
+
+void GameRoot::startUp(platform::Control) {
+  consent_.optInAtStart();
+  s_.stage.onBackKey([this] { onDownKey(); });
+  N = ScreenStartup;
+  NN = 0;
+  loadPlayer(player, s_.terranom, s_.time);
+  period_Day = s_.clock.today();
+  life_.creditOfflineAndStart();
+  sounds_.start();
+  chooseLanguage();
+  s_.stage.onFocus([this](bool active) {
+    if (active)
+      fl_Activate();
+    else
+      fl_Deactivate();
+  });
+  screens_.show(ScreenMainMenu);
+}
+
+void GameRoot::chooseLanguage() {
+  auto stored = Stored{s_.terranom}.whole("Smena_Languge", 0, localization::kTableSize - 1);
+  int index = localization::chooseLanguage(s_.config.deviceLanguage, stored);
+  s_.ads.analytics("Язык", std::to_string(index));
+  applyLanguage(index);
+}
+
+void GameRoot::onDownKey() {
+  // The back key never leaves the game; on screens without a way back it only clicks.
+  sounds_.click();
+}
+
+void GameRoot::fl_Deactivate() { sounds_.setMusicVolume(0); }
+
+void GameRoot::fl_Activate() {
+  sounds_.setMusicVolume(Stored{s_.terranom}.number("volumeControl", 0, 1).value_or(1));
+}
+
+}  // namespace shell

@@ -1,0 +1,69 @@
+#pragma once
+// The game: it owns every part and wires the few calls that go upward.
+// It is the one class that sees every folder.
+#include <memory>
+#include <vector>
+
+#include "collections/server_error.h"
+#include "localization/language_table.h"
+#include "localization/pack_library.h"
+#include "shell/countries.h"
+#include "shell/daily_reward.h"
+#include "shell/lives.h"
+#include "shell/main_menu.h"
+#include "shell/player.h"
+#include "shell/screens.h"
+#include "shell/services.h"
+#include "shell/settings_panels.h"
+#include "shell/sounds.h"
+#include "shell/status_bar.h"
+#include "shell/texts.h"
+
+namespace shell {
+
+class GameRoot {
+ public:
+  // Shows screen 1 and runs the start-up; the main menu follows.
+  explicit GameRoot(Services& services);
+
+  int N = ScreenStartup;  // the screen shown
+  int NN = 0;             // results and achievements flag
+  Player player;
+
+  const Texts& texts() const { return texts_; }
+  const CountryTables& countries() const { return countries_; }
+  void applyLanguage(int index);
+
+ private:
+  void startUp(platform::Control screen);
+  void chooseLanguage();
+  void onDownKey();
+  void fl_Deactivate();
+  void fl_Activate();
+  void wire();
+
+  Services& s_;
+  Texts texts_;
+  CountryTables countries_;
+  localization::PackLibrary packs_;
+  std::vector<CombinedRow> combined_;  // the shared working tables
+  platform::LocalDay period_Day;       // the day of the launch
+  Screens screens_;
+  Sounds sounds_;
+  StatusBar bar_;
+  LifeTimer life_;
+  LivesPanel lives_;
+  DailyReward reward_;
+  ConsentPanel consent_;
+  Reminder reminder_;
+  SettingsPanel settings_;
+  RatePanel rate_;
+  localization::LanguageTable languages_;
+  collections::ServerErrorPanel serverError_;
+  MainMenu menu_;
+};
+
+// The country table shipped with the game; a broken one stops it at once.
+std::vector<Country> shippedCountries(const platform::Assets& assets);
+
+}  // namespace shell

@@ -1,0 +1,55 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "localization/language_table.h"
+#include "shell/countries.h"
+#include "shell/daily_reward.h"
+#include "shell/player.h"
+#include "shell/services.h"
+#include "shell/settings_panels.h"
+#include "shell/sounds.h"
+#include "shell/status_bar.h"
+#include "shell/texts.h"
+
+namespace shell {
+
+// Screen 2, the hub: progress, the daily reward and the ways into the game.
+class MainMenu {
+ public:
+  struct Panels {
+    DailyReward& reward;
+    SettingsPanel& settings;
+    RatePanel& rate;
+    Reminder& reminder;
+    localization::LanguageTable& languages;
+  };
+  MainMenu(Services& s, Player& p, const Texts& texts, StatusBar& bar, Sounds& sounds,
+           Panels panels, int& N, int& NN, std::vector<CombinedRow>& combined);
+
+  // Ways out that other parts of the game own; GameRoot wires them.
+  std::function<void()> showLevelMap, showAchievements, showEncyclopedia, showSocial;
+  std::function<void()> fl_btn_Reiting;
+  std::function<void()> showLivesPanel;
+
+  void enter(platform::Control screen, const platform::LocalDay& period_Day);
+  void automat_smena_Language();
+
+ private:
+  void wire();
+  void leaveWithoutLanguageButton();
+  void fl_btn_Play();
+
+  Services& s_;
+  Player& p_;
+  const Texts& texts_;
+  StatusBar& bar_;
+  Sounds& sounds_;
+  Panels panels_;
+  int& N_;
+  int& NN_;
+  std::vector<CombinedRow>& combined_;
+  platform::Control screen_;
+};
+
+}  // namespace shell

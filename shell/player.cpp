@@ -1,0 +1,100 @@
+#include "shell/player.h"
+
+#include <cmath>
+
+namespace shell {
+
+std::optional<double> Stored::number(const char* key, double lo, double hi) const {
+  auto v = store.number(key);
+  if (!v || !std::isfinite(*v) || *v < lo || *v > hi) return std::nullopt;
+  return v;
+}
+
+std::optional<int> Stored::whole(const char* key, double lo, double hi) const {
+  auto v = number(key, lo, hi);
+  if (!v) return std::nullopt;
+  return static_cast<int>(std::trunc(*v));
+}
+
+double experienceShare(const Player& p) {
+  if (p.User_Level <= 1) return p.i / p.Ur_percent_total;
+  double half = p.Ur_percent_total / 2;
+  return (p.i - half) / half;
+}
+
+namespace {
+
+constexpr double kMaxExperience = 1e15;
+
+void loadExperience(Player& p, const Stored& s) {
+  auto total = s.number("Ur_percent_total", 100, kMaxExperience);
+  // Experience is kept whenever it is stored: a daily reward before the first
+  // right answer must not be lost at the next start.
+  if (auto i = s.number("i", -kMaxExperience, kMaxExperience)) p.i = *i;
+  if (!total) {
+    if (!s.store.has("i")) p.i = 10;
+    p.Ur_percent = 10;
+    p.Ur_percent_total = 100;
+    return;
+  }
+  p.Ur_percent_total = *total;
+  if (auto v = s.number("percent", -1e9, 1e9)) p.percent = *v;
+  if (auto v = s.number("Ur_percent", -1e11, 1e11)) p.Ur_percent = *v;
+}
+
+}  // namespace
+
+void loadPlayer(Player& p, platform::Store& terranom, platform::Store& time) {
+  Stored s{terranom};
+  Stored t{time};
+  p.video_popoln_10_zhizney = s.whole("video_popoln_10_zhizney", 0, 1).value_or(1);
+  if (auto c = s.whole("User_country", 0, 196)) p.User_country = *c;
+  p.Life_D = 1;
+  p.EXP_D = 45;
+  p.Money_D = 22;
+  p.TimeLive_D = 0.95;
+  p.TimeRound_D = 1.05;
+  if (!terranom.has("Life_D")) {
+    terranom.set("Life_D", p.Life_D);
+    terranom.set("EXP_D", p.EXP_D);
+    terranom.set("Money_D", p.Money_D);
+    terranom.set("TimeLive_D", p.TimeLive_D);
+    terranom.set("TimeRound_D", p.TimeRound_D);
+  }
+  p.Zhizni = s.whole("Zhizni", kIntMin, kIntMax).value_or(30);
+  p.Money = s.whole("Money", kIntMin, kIntMax).value_or(100);
+  loadExperience(p, s);
+  if (auto level = s.whole("User_Level", 1, 64)) {
+    p.User_Level = *level;
+    p.Uroven_User = s.whole("Uroven_User", 1, 31).value_or(1);
+  } else {
+    p.User_Level = 1;
+    p.Uroven_User = 1;
+  }
+  p.min_Live = 20;
+  p.sec_Live = 0;
+  p.min = 0;
+  p.sec = 20;
+  if (auto period = t.number("min_Live", 1, 1e6)) {
+    p.min_Live = *period;
+    p.sec = t.number("sec", 1, 1e6).value_or(20);
+  } else {
+    time.set("sec", 20.0);
+  }
+  if (!t.number("min_Live", 1, 1e6)) time.set("min_Live", 20.0);
+}
+
+void reloadProgress(Player& p, const platform::Store& terranom) {
+  Stored s{terranom};
+  if (auto level = s.whole("User_Level", 1, 64)) p.User_Level = *level;
+  if (auto level = s.whole("Uroven_User", 1, 31)) p.Uroven_User = *level;
+  if (auto ur = s.number("Ur_percent", -1e11, 1e11)) {
+    p.Ur_percent = *ur;
+    if (auto i = s.number("i", -kMaxExperience, kMaxExperience)) p.i = *i;
+    if (auto v = s.number("percent", -1e9, 1e9)) p.percent = *v;
+    if (auto v = s.number("Ur_percent_total", 100, kMaxExperience)) p.Ur_percent_total = *v;
+  }
+  if (auto v = s.number("Vibor_Urovnya", 1, 31)) p.Vibor_Urovnya = *v;
+}
+
+}  // namespace shell

@@ -1,0 +1,47 @@
+#pragma once
+// The player's progress as the game keeps it while it runs; the stores hold
+// the same values under the keys of the same names.
+#include <cstdint>
+#include <optional>
+
+#include "platform/store.h"
+
+namespace shell {
+
+struct Player {
+  int Zhizni = 30;                      // lives
+  int Money = 100;                      // coins
+  double i = 10;                        // experience
+  std::optional<double> percent;        // share of the current user level earned
+  std::optional<double> Ur_percent;     // floor(100 x percent)
+  double Ur_percent_total = 100;        // experience of the next user level
+  int User_Level = 1;                   // user level
+  int Uroven_User = 1;                  // highest unlocked campaign level
+  std::optional<double> Vibor_Urovnya;  // level chosen
+  int video_popoln_10_zhizney = 1;      // 1: the lives panel offers a video
+  int User_country = 0;                 // world-order index of the passport's country
+  // End-of-level bonus sums; they start from the base values at every launch.
+  double Life_D = 1, EXP_D = 45, Money_D = 22, TimeLive_D = 0.95, TimeRound_D = 1.05;
+  // Life countdown (minutes, seconds) and the question's seconds.
+  double min_Live = 20, sec_Live = 0, min = 0, sec = 20;
+};
+
+// Values read from a store count only when they have the form and range the
+// game can use; anything else counts as absent.
+struct Stored {
+  const platform::Store& store;
+  std::optional<double> number(const char* key, double lo, double hi) const;
+  std::optional<int> whole(const char* key, double lo, double hi) const;
+};
+
+inline constexpr double kIntMin = -2147483648.0, kIntMax = 2147483647.0;
+
+// Experience bar fill: the share of the current level's span.
+double experienceShare(const Player& p);
+
+// The first loading of the player's state at start-up.
+void loadPlayer(Player& p, platform::Store& terranom, platform::Store& time);
+// The main menu's reload of the progress that rounds write.
+void reloadProgress(Player& p, const platform::Store& terranom);
+
+}  // namespace shell

@@ -1,0 +1,189 @@
+#include "tests/game_fixture.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+#include <cstdlib>
+
+#include "platform/qt/app.h"
+
+namespace testing_game {
+
+platform::LocalDay FakeClock::today() const {
+  // Civil date of the day number; the tests' local time is UTC.
+  std::int64_t z = (ms >= 0 ? ms : ms - 86399999) / 86400000 + 719468;
+  std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+  std::int64_t doe = z - era * 146097;
+  std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  std::int64_t mp = (5 * doy + 2) / 153;
+  int day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+  int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  int year = static_cast<int>(yoe + era * 400 + (month <= 2));
+  int weekday = static_cast<int>(((z - 719468) % 7 + 11) % 7);  // 1970-01-01 was a Thursday
+  return {year, month, day, weekday};
+}
+
+platform::Audio::Sound FakeAudio::load(std::string_view name) {
+  names.emplace_back(name);
+  return static_cast<Sound>(names.size() - 1);
+}
+
+platform::Audio::Playing FakeAudio::playMusic(Sound sound, int, double volume) {
+  int id = static_cast<int>(played.size()) + 1;
+  played.push_back({names[sound], true, volume, id});
+  musicPlaying = names[sound];
+  musicVolume = volume;
+  volumes[id] = volume;
+  return id;
+}
+
+platform::Audio::Playing FakeAudio::playEffect(Sound sound, double volume) {
+  int id = static_cast<int>(played.size()) + 1;
+  played.push_back({names[sound], false, volume, id});
+  lastEffect = id;
+  volumes[id] = volume;
+  return id;
+}
+
+void FakeAudio::setVolume(Playing playing, double volume) {
+  volumes[playing] = volume;
+  for (const Played& p : played)
+    if (p.id == playing && p.music) musicVolume = volume;
+}
+
+int FakeAudio::count(const std::string& sound) const {
+  int n = 0;
+  for (const Played& p : played) n += p.sound == sound;
+  return n;
+}
+
+Game::Game(const std::filesystem::path& dataDir, GameOptions options, FakeClock startClock)
+    : clock(startClock), dir_(dataDir) {
+  terranom_ = std::make_unique<platform::qt::JsonStore>(
+      QString::fromStdString((dir_ / "terranom.json").string()), "terranom");
+  time_ = std::make_unique<platform::qt::JsonStore>(
+      QString::fromStdString((dir_ / "Time.json").string()), "Time");
+  stage_ = std::make_unique<platform::qt::QtStage>(view_, [this] {
+    terranom_->commit();
+    time_->commit();
+  });
+  tweens_ = std::make_unique<platform::qt::QtTweens>(scheduler_);
+  random_ = std::make_unique<platform::SeededRandom>(options.seed);
+  view_.resize(480, 800);
+  view_.show();
+  services_ = std::make_unique<shell::Services>(shell::Services{
+      *stage_, scheduler_, *tweens_, clock, *random_, audio, *terranom_, *time_, ads, system,
+      assets_,
+      shell::Config{"appstream:io.github.ruravadid.Ruravadid", "qrc:/docs/privacy.html",
+                    "ruravadid", "", options.deviceLanguage}});
+  game_ = std::make_unique<shell::GameRoot>(*services_);
+  settle();
+}
+
+Game::~Game() {
+  game_.reset();
+  terranom_->commit();
+  time_->commit();
+}
+
+void Game::settle() {
+  terranom_->commit();
+  time_->commit();
+  QCoreApplication::processEvents();
+}
+
+void Game::wait(std::int64_t ms) {
+  // In steps, so the wall clock moves with the game's clock.
+  std::int64_t end = scheduler_.now() + ms;
+  while (scheduler_.now() < end) {
+    std::int64_t due = scheduler_.nextDue();
+    std::int64_t next = (due < 0 || due > end) ? end : std::max(due, scheduler_.now());
+    clock.ms += next - scheduler_.now();
+    scheduler_.advanceTo(next);
+    if (next == end) break;
+  }
+  settle();
+}
+
+QQuickItem* Game::find(const std::string& name) const {
+  // The topmost shown item of that name: later siblings and higher z draw above.
+  QQuickItem* best = nullptr;
+  std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+    if (!item->isVisible()) return;
+    if (item->objectName() == QString::fromStdString(name)) best = item;
+    QList<QQuickItem*> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); });
+    for (QQuickItem* c : children) walk(c);
+  };
+  walk(view_.rootObject());
+  return best;
+}
+
+void Game::tap(const std::string& name) {
+  QQuickItem* item = find(name);
+  ASSERT_NE(item, nullptr) << "no shown control named " << name;
+  QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+  QTest::mouseClick(&view_, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+  settle();
+}
+
+void Game::key(int qtKey) {
+  QTest::keyClick(&view_, static_cast<Qt::Key>(qtKey));
+  settle();
+}
+
+void Game::swipe(platform::Swipe direction) {
+  stage_->dispatchSwipe(direction);
+  settle();
+}
+
+void Game::focus(bool active) {
+  stage_->dispatchFocus(active);
+  settle();
+}
+
+std::string Game::text(const std::string& name) const {
+  QQuickItem* item = find(name);
+  return item ? item->property("text").toString().toStdString() : "(not shown)";
+}
+
+bool Game::shown(const std::string& name) const { return find(name) != nullptr; }
+
+double Game::number(const std::string& name, const char* property) const {
+  QQuickItem* item = find(name);
+  return item ? item->property(property).toDouble() : -1;
+}
+
+static QJsonObject readStore(const std::filesystem::path& dir, const std::string& store) {
+  QFile f(QString::fromStdString((dir / (store + ".json")).string()));
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return QJsonDocument::fromJson(f.readAll()).object();
+}
+
+std::optional<double> Game::stored(const std::string& store, const std::string& key) const {
+  QJsonValue v = readStore(dir_, store).value(QString::fromStdString(key));
+  if (!v.isDouble()) return std::nullopt;
+  return v.toDouble();
+}
+
+std::optional<std::string> Game::storedText(const std::string& store,
+                                            const std::string& key) const {
+  QJsonValue v = readStore(dir_, store).value(QString::fromStdString(key));
+  if (!v.isString()) return std::nullopt;
+  return v.toString().toStdString();
+}
+
+}  // namespace testing_game
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  if (!std::getenv("QT_QUICK_BACKEND")) setenv("QT_QUICK_BACKEND", "software", 1);
+  QGuiApplication app(argc, argv);
+  platform::qt::loadFonts();
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

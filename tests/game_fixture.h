@@ -1,0 +1,162 @@
+#pragma once
+// Plays the real game on its real artwork, offscreen, with real store files in
+// a temporary folder. Only the clock, chance and the outside services are
+// stand-ins, so that a test reads like play:
+//   game.tap("btn_Play"); game.wait(900); EXPECT_EQ(game.text("txt_Zhizni"), "30");
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/qt/json_store.h"
+#include "platform/qt/local_services.h"
+#include "platform/qt/qt_stage.h"
+#include "platform/qt/qt_tweens.h"
+#include "platform/random.h"
+#include "platform/scheduler.h"
+#include "shell/game_root.h"
+
+namespace testing_game {
+
+class FakeClock : public platform::WallClock {
+ public:
+  std::int64_t ms = 1798600000000;  // a Wednesday in December 2026, 16:26 UTC
+  std::int64_t msSince1970() const override { return ms; }
+  platform::LocalDay today() const override;
+};
+
+struct Played {
+  std::string sound;
+  bool music;
+  double volume;
+  int id;
+};
+
+class FakeAudio : public platform::Audio {
+ public:
+  Sound load(std::string_view name) override;
+  Playing playMusic(Sound sound, int repeats, double volume) override;
+  Playing playEffect(Sound sound, double volume) override;
+  void setVolume(Playing playing, double volume) override;
+  void stopMusic() override { musicVolume = -1; }
+  int count(const std::string& sound) const;
+  std::vector<std::string> names;
+  std::vector<Played> played;
+  double musicVolume = -1;  // of the music playing, -1 when none plays
+  std::string musicPlaying;
+  int lastEffect = 0;
+  std::map<int, double> volumes;
+};
+
+class FakeAds : public platform::Ads {
+ public:
+  void showBanner() override { banner = true; }
+  void hideBanner() override { banner = false; }
+  bool rewardedReady() override { return videoReady; }
+  void showRewarded(std::function<void()> granted, std::function<void()> declined,
+                    std::function<void()>) override {
+    onGranted = granted;
+    onDeclined = declined;
+  }
+  void queryConsent(std::function<void()> required, std::function<void()> notRequired) override {
+    consentRequired ? required() : notRequired();
+  }
+  void showConsentDialogs(std::function<void()> done) override { done(); }
+  void optIn(bool byPlayer) override {
+    optedIn = true;
+    events.push_back(byPlayer ? "opt-in by player" : "opt-in");
+  }
+  void optOut() override {
+    optedIn = false;
+    events.push_back("opt-out");
+  }
+  void analytics(std::string_view event, std::string_view parameter) override {
+    if (optedIn) events.push_back(std::string(event) + " " + std::string(parameter));
+  }
+  void requestNotificationPermission(std::function<void()> granted,
+                                     std::function<void()> refused) override {
+    notificationsAllowed ? granted() : refused();
+  }
+  void scheduleNotification(std::string_view title, std::string_view message, int delay) override {
+    reminders.push_back(std::string(title) + "|" + std::string(message) + "|" +
+                        std::to_string(delay));
+  }
+  void cancelNotification() override { reminders.push_back("cancel"); }
+
+  bool banner = false, videoReady = true, consentRequired = false, notificationsAllowed = true;
+  bool optedIn = false;
+  std::vector<std::string> events, reminders;
+  std::function<void()> onGranted, onDeclined;
+};
+
+class FakeSystem : public platform::System {
+ public:
+  void share(std::string_view subject, std::string_view text) override {
+    shared.push_back(std::string(subject) + "|" + std::string(text));
+  }
+  void openLink(std::string_view url) override { links.emplace_back(url); }
+  void quit() override { quitted = true; }
+  std::vector<std::string> shared, links;
+  bool quitted = false;
+};
+
+struct GameOptions {
+  std::string deviceLanguage = "en";
+  std::uint64_t seed = 1;
+};
+
+class Game {
+ public:
+  explicit Game(const std::filesystem::path& dataDir, GameOptions options = {},
+                FakeClock clock = {});
+  ~Game();
+
+  // Taps the centre of the topmost shown control of that name, as a finger would.
+  void tap(const std::string& name);
+  void key(int qtKey);
+  void swipe(platform::Swipe direction);
+  void focus(bool active);
+  // Lets the game's clock and the wall clock run on.
+  void wait(std::int64_t ms);
+  std::string text(const std::string& name) const;
+  bool shown(const std::string& name) const;
+  double number(const std::string& name, const char* property) const;
+  // A value as it stands in the store file on disk.
+  std::optional<double> stored(const std::string& store, const std::string& key) const;
+  std::optional<std::string> storedText(const std::string& store, const std::string& key) const;
+
+  shell::GameRoot& root() { return *game_; }
+  FakeClock clock;
+  FakeAudio audio;
+  FakeAds ads;
+  FakeSystem system;
+
+ private:
+  QQuickItem* find(const std::string& name) const;
+  void settle();
+
+  std::filesystem::path dir_;
+  QQuickView view_;
+  platform::Scheduler scheduler_;
+  std::unique_ptr<platform::qt::JsonStore> terranom_, time_;
+  std::unique_ptr<platform::qt::QtStage> stage_;
+  std::unique_ptr<platform::qt::QtTweens> tweens_;
+  std::unique_ptr<platform::SeededRandom> random_;
+  platform::qt::QtAssets assets_;
+  std::unique_ptr<shell::Services> services_;
+  std::unique_ptr<shell::GameRoot> game_;
+};
+
+// A fresh data folder for one test.
+class GameTest : public ::testing::Test {
+ protected:
+  QTemporaryDir tmp;
+  std::filesystem::path dir() const { return tmp.path().toStdString(); }
+};
+
+}  // namespace testing_game

@@ -1,0 +1,79 @@
+// Which language the game speaks, and changing it in the language table.
+#include "localization/languages.h"
+#include "tests/game_fixture.h"
+#include "tests/store_files.h"
+
+using namespace testing_game;
+
+class Localization : public GameTest {};
+
+TEST_F(Localization, DeviceLanguageAndStoredChoice) {
+  struct Case {
+    std::string device;
+    int stored;  // -1: none
+    std::string title;
+    std::string event;
+  } cases[] = {
+      {"ru", -1, "Руравадид", "Язык 19"},
+      {"ru", 0, "Ruravadid", "Язык 0"},
+      {"pt-BR", -1, "Ruravadid", "Язык 0"},
+      {"ar", -1, "Ruravadid", "Язык 0"},
+      {"xu", 31, "", "Язык 31"},
+  };
+  for (const Case& c : cases) {
+    QTemporaryDir d;
+    std::filesystem::path p = d.path().toStdString();
+    if (c.stored >= 0) writeStore(p, "terranom", {{"Smena_Languge", c.stored}});
+    Game game(p, {c.device});
+    EXPECT_EQ(game.ads.events.at(1), c.event) << c.device;
+    if (!c.title.empty()) EXPECT_EQ(game.text("txt_Name_app"), c.title) << c.device;
+    EXPECT_FALSE(game.shown("_Lang_English")) << c.device;
+  }
+}
+
+TEST_F(Localization, FallbackAsksForALanguageAtOnce) {
+  Game game(dir(), {"xu"});
+  EXPECT_TRUE(game.shown("_Lang_Urdu"));
+  EXPECT_EQ(game.text("txt_Name_app"), "Ruravadid");
+  game.tap("exit_panel_Every_Nagrada");  // the reward stood above the table
+  game.tap("btn_Save_Nastroiki");
+  game.tap("_Lang_Urdu");
+  EXPECT_FALSE(game.shown("_Lang_Urdu"));
+  EXPECT_TRUE(game.shown("lang_Urdu"));
+  EXPECT_EQ(game.stored("terranom", "Smena_Languge"), 31);
+  EXPECT_EQ(game.ads.events.back(), "Язык 31");
+}
+
+TEST_F(Localization, ChoosingALanguageRefreshesTheMenuAtOnce) {
+  Game game(dir());
+  game.tap("exit_panel_Every_Nagrada");
+  game.tap("btn_Save_Nastroiki");
+  game.tap("lang_English");
+  game.tap("_Lang_Deutch");
+  EXPECT_EQ(game.text("txt_PlayFlag_1"), game.root().texts()[2]);
+  EXPECT_NE(game.text("txt_PlayFlag_1"), "Play");
+  EXPECT_EQ(game.text("txt_Level"), game.root().texts()[6]);
+  EXPECT_EQ(game.root().texts().Datchik_Vibor_Language(), 13);
+  EXPECT_TRUE(game.shown("lang_Deutch"));
+  EXPECT_FALSE(game.shown("lang_English"));
+  // The same language again still stores and reports it.
+  game.tap("lang_Deutch");
+  game.tap("_Lang_Deutch");
+  EXPECT_EQ(game.ads.events.back(), "Язык 13");
+}
+
+TEST_F(Localization, EveryPackAppliesWholeAndLeavesNothingOfTheLast) {
+  Game game(dir());
+  for (const auto& l : localization::kLanguages) {
+    game.root().applyLanguage(l.index);
+    const auto& pack = game.root().texts().pack();
+    EXPECT_EQ(pack.index, l.index) << l.tag;
+    for (int c = 0; c < 6; ++c) {
+      EXPECT_EQ(pack.names[c].size(), static_cast<std::size_t>(localization::kContinents[c].count));
+      EXPECT_EQ(pack.currencies[c].size(), pack.names[c].size());
+    }
+  }
+  game.root().applyLanguage(0);
+  EXPECT_EQ(game.root().texts()[27], "Around the world");
+  EXPECT_EQ(game.root().texts()[53].find("\xd1\x81ountry") != std::string::npos, true);
+}

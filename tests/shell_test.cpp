@@ -1,0 +1,237 @@
+// The main menu, the daily reward, lives and the panels, played on the stage.
+#include <Qt>
+
+#include "tests/game_fixture.h"
+#include "tests/store_files.h"
+
+using namespace testing_game;
+
+class Shell : public GameTest {};
+
+TEST_F(Shell, FirstStartGrantsDayOneAndSavesItAtOnce) {
+  Game game(dir());
+  EXPECT_EQ(game.text("txt_Zhizni"), "31");
+  EXPECT_EQ(game.text("txt_Money"), "125");
+  EXPECT_EQ(game.text("txtloading"), "55 / 100");
+  EXPECT_EQ(game.text("txt_Uroven_User"), "1");
+  EXPECT_EQ(game.text("ostatok_voprosov"), "1 / 31");
+  EXPECT_EQ(game.text("txt_Day_Nagrada"), "1\nDay");
+  EXPECT_EQ(game.text("txt_Life_DD1"), "+1");
+  // On disk before anything else happens: a kill now loses nothing.
+  EXPECT_EQ(game.stored("terranom", "Zhizni"), 31);
+  EXPECT_EQ(game.stored("terranom", "Money"), 125);
+  EXPECT_EQ(game.stored("terranom", "i"), 55);
+  EXPECT_EQ(game.stored("Time", "Day_Nagrada"), 1);
+  EXPECT_EQ(game.stored("Time", "min_Live"), 20);
+  EXPECT_EQ(game.stored("terranom", "Life_D"), 1);
+}
+
+TEST_F(Shell, SameDayRestartGivesNoSecondReward) {
+  { Game first(dir()); }
+  Game again(dir());
+  EXPECT_FALSE(again.shown("txt_Day_Nagrada"));
+  EXPECT_EQ(again.text("txt_Zhizni"), "31");
+  EXPECT_EQ(again.text("txt_Money"), "125");
+  EXPECT_EQ(again.text("txtloading"), "55 / 100");
+}
+
+TEST_F(Shell, RewardExperienceSurvivesTheNextStart) {
+  FakeClock day1;
+  { Game first(dir(), {}, day1); }
+  FakeClock day2 = day1;
+  day2.ms += kDayMs;
+  Game second(dir(), {}, day2);
+  EXPECT_EQ(second.text("txt_Day_Nagrada"), "2\nDay");
+  EXPECT_EQ(second.text("txtloading"), "145 / 100");  // 10 + 45 + 90, the bar overfilled
+  EXPECT_GT(second.number("_xp", "fill"), 1.0);
+}
+
+TEST_F(Shell, RewardStreakFollowsCalendarDays) {
+  struct Case {
+    std::int64_t daysLater;
+    std::string panel;  // "" when no reward
+  } cases[] = {{1, "2\nDay"}, {7, "1\nDay"}, {8, "1\nDay"}, {2, "1\nDay"}};
+  for (const Case& c : cases) {
+    QTemporaryDir d;
+    std::filesystem::path p = d.path().toStdString();
+    FakeClock day1;
+    { Game first(p, {}, day1); }
+    FakeClock later = day1;
+    later.ms += c.daysLater * kDayMs;
+    Game next(p, {}, later);
+    EXPECT_EQ(next.text("txt_Day_Nagrada"), c.panel) << c.daysLater << " days later";
+  }
+}
+
+TEST_F(Shell, OldStoresWithoutADateKeepTheWeekdayRule) {
+  FakeClock today;
+  int weekday = today.today().weekday;
+  writeStore(dir(), "Time", {{"Day_Nagrada", 3}, {"getDay", (weekday + 6) % 7}, {"min_Live", 20}});
+  Game game(dir(), {}, today);
+  EXPECT_EQ(game.text("txt_Day_Nagrada"), "4\nDay");
+}
+
+TEST_F(Shell, ClosingTheRewardOpensTheSettings) {
+  Game game(dir());
+  game.tap("exit_panel_Every_Nagrada");
+  EXPECT_TRUE(game.shown("txt_naastroiki"));
+  EXPECT_EQ(game.text("txt_naastroiki"), "Settings");
+  game.tap("btn_Save_Nastroiki");
+  EXPECT_FALSE(game.shown("txt_naastroiki"));
+}
+
+TEST_F(Shell, AnOpenPanelTakesTheTapsMeantForTheMenu) {
+  Game game(dir());
+  int clicks = game.audio.count("click");
+  game.tap("btn_Nastroiki");  // under the reward panel
+  EXPECT_EQ(game.audio.count("click"), clicks);
+  EXPECT_FALSE(game.shown("txt_naastroiki"));
+}
+
+TEST_F(Shell, MusicAndSoundSwitchesAreStoredAndKeptOff) {
+  {
+    Game game(dir());
+    game.tap("exit_panel_Every_Nagrada");
+    game.tap("btn_music_vkl");
+    EXPECT_EQ(game.audio.musicVolume, 0);
+    EXPECT_EQ(game.number("krest_music", "opacity"), 1);
+    game.tap("btn_sound_vkl");
+    EXPECT_EQ(game.audio.volumes[game.audio.lastEffect], 0);  // its own click falls silent
+    EXPECT_EQ(game.stored("terranom", "volumeControl"), 0);
+    EXPECT_EQ(game.stored("terranom", "volumeControl_sound"), 0);
+  }
+  Game again(dir());
+  EXPECT_EQ(again.audio.musicVolume, 0);
+  // Even the start-up click follows the switch.
+  for (const Played& p : again.audio.played)
+    if (!p.music) EXPECT_EQ(p.volume, 0) << p.sound;
+  again.focus(false);
+  again.focus(true);
+  EXPECT_EQ(again.audio.musicVolume, 0);
+}
+
+TEST_F(Shell, FocusSilencesTheMusicOnly) {
+  Game game(dir());
+  EXPECT_EQ(game.audio.musicPlaying, "main_menu");
+  game.focus(false);
+  EXPECT_EQ(game.audio.musicVolume, 0);
+  game.focus(true);
+  EXPECT_EQ(game.audio.musicVolume, 1);
+}
+
+TEST_F(Shell, ReminderSwitchedOffStaysOff) {
+  Game game(dir());
+  ASSERT_EQ(game.ads.reminders.back(), "Around the world|Play|3600");
+  game.tap("exit_panel_Every_Nagrada");
+  game.tap("btn_notification");
+  EXPECT_EQ(game.ads.reminders.back(), "cancel");
+  game.tap("btn_Save_Nastroiki");
+  game.tap("btn_FaceBook");
+  game.tap("btn_Back");  // back on the main menu, which asks for permission again
+  EXPECT_EQ(game.ads.reminders.back(), "cancel");
+  game.tap("btn_Nastroiki");
+  EXPECT_EQ(game.number("krest_NOTEFICATION", "opacity"), 1);
+  game.tap("btn_notification");
+  EXPECT_EQ(game.ads.reminders.back(), "Around the world|Play|60");
+}
+
+TEST_F(Shell, ARefusedConsentIsRememberedAndSilencesAnalytics) {
+  {
+    Game game(dir());
+    game.ads.consentRequired = true;
+    game.tap("exit_panel_Every_Nagrada");
+    game.tap("btn_Nastroi_GDPR");
+    game.tap("btn_No_Relevant_ADS");
+    EXPECT_FALSE(game.ads.optedIn);
+  }
+  Game again(dir());
+  EXPECT_EQ(again.ads.events.front(), "opt-out");
+  EXPECT_EQ(again.ads.events.size(), 1u);  // no "Язык" event while refused
+}
+
+TEST_F(Shell, LivesPanelRestoresALifeForCoins) {
+  writeStore(dir(), "terranom", {{"Zhizni", 0}, {"Money", 199}});
+  writeStore(dir(), "Time", rewardedToday());
+  Game game(dir());
+  game.tap("btn_Play");
+  ASSERT_TRUE(game.shown("txt_Izrashodovali"));
+  EXPECT_EQ(game.text("txt_Izrashodovali"), "Are your lives over?");
+  game.tap("btn_VosstanovitZhizni_money");  // 199 coins: nothing but the click
+  EXPECT_TRUE(game.shown("txt_Izrashodovali"));
+  EXPECT_EQ(game.text("txt_Money"), "199");
+  game.tap("Ex");
+  EXPECT_FALSE(game.shown("txt_Izrashodovali"));
+}
+
+TEST_F(Shell, VideoGivesTenLivesThenWaitsForThePeriod) {
+  writeStore(dir(), "terranom", {{"Zhizni", 0}, {"Money", 400}});
+  writeStore(dir(), "Time", rewardedToday());
+  Game game(dir());
+  game.tap("btn_Play");
+  game.tap("video_Zhizn");
+  ASSERT_TRUE(game.ads.onGranted);
+  game.ads.onGranted();
+  game.wait(2100);
+  EXPECT_EQ(game.text("txt_Zhizni"), "10");
+  EXPECT_EQ(game.stored("terranom", "Zhizni"), 10);
+  EXPECT_EQ(game.stored("terranom", "video_popoln_10_zhizney"), 0);
+  EXPECT_FALSE(game.shown("txt_datchik_zhizni"));
+}
+
+TEST_F(Shell, NoVideoReadyOpensTheServerError) {
+  writeStore(dir(), "terranom", {{"Zhizni", 0}});
+  writeStore(dir(), "Time", rewardedToday());
+  Game game(dir());
+  game.ads.videoReady = false;
+  game.tap("btn_Play");
+  game.tap("video_Zhizn");
+  EXPECT_EQ(game.text("txt_Oshibka_Podklucheniya"), "Could not connect to server");
+  game.tap("btn_zakrit_Okno");
+  EXPECT_TRUE(game.shown("txt_Izrashodovali"));
+}
+
+TEST_F(Shell, LifeTickRegeneratesEvery1199Seconds) {
+  writeStore(dir(), "terranom", {{"Zhizni", 18}});
+  Game game(dir());  // 19 after the reward
+  game.wait(1000);
+  EXPECT_EQ(game.text("txt_time_test"), "20:00");
+  game.wait(1000);
+  EXPECT_EQ(game.text("txt_time_test"), "19:59");
+  game.wait(1199 * 1000);
+  EXPECT_EQ(game.text("txt_Zhizni"), "20");
+  EXPECT_EQ(game.stored("terranom", "Zhizni"), 20);
+  game.wait(1199 * 1000);
+  EXPECT_EQ(game.text("txt_Zhizni"), "20");  // the cap: regeneration stops at 20
+}
+
+TEST_F(Shell, BackKeyOnTheMenuOnlyClicks) {
+  Game game(dir());
+  int clicks = game.audio.count("click");
+  game.key(Qt::Key_Escape);
+  EXPECT_EQ(game.audio.count("click"), clicks + 1);
+  EXPECT_TRUE(game.shown("btn_Play"));
+  EXPECT_FALSE(game.system.quitted);
+}
+
+TEST_F(Shell, ExitQuitsAtOnceWithoutASound) {
+  Game game(dir());
+  game.tap("exit_panel_Every_Nagrada");
+  game.tap("btn_Save_Nastroiki");
+  int clicks = game.audio.count("click");
+  game.tap("btn_exit_app");
+  EXPECT_TRUE(game.system.quitted);
+  EXPECT_EQ(game.audio.count("click"), clicks);
+}
+
+TEST_F(Shell, ShareAndRateUseTheStoreLink) {
+  Game game(dir());
+  game.tap("exit_panel_Every_Nagrada");
+  game.tap("btn_Save_Nastroiki");
+  game.tap("btn_Podelitsya");
+  EXPECT_EQ(game.system.shared.back(), "Ruravadid|appstream:io.github.ruravadid.Ruravadid");
+  game.tap("btn_Ocen");
+  game.tap("btn_Ocen_Panel");
+  EXPECT_EQ(game.stored("terranom", "ocenka"), 1);
+  EXPECT_EQ(game.system.links.back(), "appstream:io.github.ruravadid.Ruravadid");
+  EXPECT_FALSE(game.shown("txt_ocenite_igru"));
+}

@@ -1,0 +1,103 @@
+#!/usr/bin/env python3
+"""Each rule of check.py must catch the fault it is there for.
+
+    python3 tools/packs/test_check.py
+
+Starts from the shipped English, fallback and German packs, breaks one thing
+at a time and expects the checker to name it; the packs as shipped must pass.
+"""
+import copy
+import json
+import os
+import sys
+import unittest
+import unicodedata
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import check  # noqa: E402
+
+
+def load(tag):
+    with open(os.path.join(check.PACK_DIR, tag + ".json"), encoding="utf-8") as f:
+        return json.load(f)
+
+
+EN, XU, DE = load("en"), load("xu"), load("de")
+
+
+def setitem(path, value):
+    def apply(p):
+        obj = p
+        for k in path[:-1]:
+            obj = obj[k]
+        obj[path[-1]] = value
+    return apply
+
+
+def delitem(path):
+    def apply(p):
+        obj = p
+        for k in path[:-1]:
+            obj = obj[k]
+        del obj[path[-1]]
+    return apply
+
+
+# (what is broken, tag, base pack, mutation, fragment the error must contain)
+CASES = [
+    ("wrong index", "de", DE, setitem(["index"], 14), "index is 14"),
+    ("wrong language name", "de", DE, setitem(["language_name"], "German"), "language_name"),
+    ("67 UI slots", "de", DE, lambda p: p["ui"].pop(), "68 texts"),
+    ("missing country", "de", DE, delitem(["names", "ZA"]), "missing ZA"),
+    ("unknown currency key", "de", DE, setitem(["currencies", "XOF"], "Franc"), "unknown keys XOF"),
+    ("missing religion", "de", DE, delitem(["religions", "judaism"]), "missing judaism"),
+    ("variant for no country", "de", DE, setitem(["government_variants", "ZZ"], "x"), "unknown country code ZZ"),
+    ("empty capital", "de", DE, setitem(["capitals", "FR"], " "), "capitals.FR: empty"),
+    ("not a string", "de", DE, setitem(["ui", 3], 3), "ui[3]: not a text"),
+    ("direction mark", "de", DE, setitem(["names", "AT"], "Österreich\u200e"), "U+200E"),
+    ("no-break space", "de", DE, setitem(["names", "AT"], "Öster\u00a0reich"), "U+00A0"),
+    ("line break", "de", DE, setitem(["ui", 38], "Glück\nwunsch"), "U+000A"),
+    ("decomposed letter", "de", DE,
+     setitem(["names", "AT"], unicodedata.normalize("NFD", "Österreich")), "not NFC"),
+    ("two blanks", "de", DE, setitem(["capitals", "AR"], "Buenos  Aires"), "two blanks"),
+    ("Cyrillic letter in a Latin pack", "de", DE, setitem(["names", "AT"], "Österreiсh"), "outside the latin"),
+    ("two countries, one name", "de", DE, setitem(["names", "AT"], "Albanien"), "AT, AL share the name"),
+    ("two countries, one capital", "de", DE, setitem(["capitals", "SK"], "Wien"), "share the capital"),
+    ("currency text shared by two keys", "de", DE, setitem(["currencies", "GBP"], "Euro"), "142"),
+    ("two terms, one wording", "de", DE,
+     setitem(["governments", "socialist"], "Präsidialrepublik"), "share the text"),
+    ("religion equal to a country name", "de", DE, setitem(["religions", "islam"], "Oman"), "equals a country name"),
+    ("variant equal to a country name", "de", DE, setitem(["religion_variants", "AT"], "Kuba"), "equals a country name"),
+    ("variant with another term's wording", "de", DE,
+     setitem(["government_variants", "AT"], "Präsidialrepublik"), "wording of presidential"),
+    ("old capital of Kazakhstan", "de", DE, setitem(["capitals", "KZ"], "Almaty"), "capitals.KZ"),
+    ("English UK name", "en", EN, setitem(["names", "GB"], "United Kingdom"), "Great Britain"),
+    ("Iraq without its blank", "en", EN, setitem(["names", "IQ"], "Iraq"), "Iraq "),
+    ("Latin c in the search prompt", "en", EN,
+     setitem(["ui", 53], "Enter the name of the country or capital of country"), "53"),
+    ("no leading-blank government", "en", EN, setitem(["government_variants"], {}), "leading blank"),
+    ("fallback with the blank", "xu", XU,
+     setitem(["names", "XO"], EN["names"]["XO"]), "names.XO"),
+    ("fallback UI differs", "xu", XU, setitem(["ui", 5], "Lexicon"), "ui differs"),
+    ("fallback index", "xu", XU, setitem(["index"], 0), "index is 0"),
+]
+
+
+class CheckerCatchesFaults(unittest.TestCase):
+    def test_shipped_packs_pass(self):
+        for tag, pack in (("en", EN), ("xu", XU), ("de", DE)):
+            with self.subTest(tag=tag):
+                self.assertEqual(check.check_pack(tag, pack, EN).errors, [])
+
+    def test_each_fault_is_reported(self):
+        for what, tag, base, mutate, fragment in CASES:
+            with self.subTest(what):
+                pack = copy.deepcopy(base)
+                mutate(pack)
+                errors = check.check_pack(tag, pack, EN).errors
+                self.assertTrue(any(fragment in e for e in errors),
+                                "%s: %r not in %r" % (what, fragment, errors))
+
+
+if __name__ == "__main__":
+    unittest.main()
