@@ -18,6 +18,7 @@ std::vector<Country> shippedCountries(const platform::Assets& assets) {
 GameRoot::GameRoot(Services& services)
     : s_(services),
       countries_(shippedCountries(services.assets), texts_.pack()),
+      pictures_(countries_.all()),
       packs_(services.assets, packKeys(countries_.all())),
       screens_(services.stage),
       sounds_(services.audio, services.terranom),

@@ -11,6 +11,7 @@
 #include "shell/daily_reward.h"
 #include "shell/lives.h"
 #include "shell/main_menu.h"
+#include "shell/pictures.h"
 #include "shell/player.h"
 #include "shell/screens.h"
 #include "shell/services.h"
@@ -45,6 +46,7 @@ class GameRoot {
   Services& s_;
   Texts texts_;
   CountryTables countries_;
+  Pictures pictures_;  // the 788 clips
   localization::PackLibrary packs_;
   std::vector<CombinedRow> combined_;  // the shared working tables
   platform::LocalDay period_Day;       // the day of the launch

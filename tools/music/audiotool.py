@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Small audio helpers for render.sh and check.sh (standard library only).
+"""Audio tools for render.sh and check.sh (standard library only).
 
   lint    IN.abc...            every bar holds one measure; every drum
                                pattern has an instrument per stroke

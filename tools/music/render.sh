@@ -98,7 +98,7 @@ notes() {
   done
 }
 
-click() { oneshot click click peak "$CLICK_PEAK" trim 0 0.09 lowpass 4500 fade t 0.001 0.09 0.05; }
+click() { oneshot click click peak "$CLICK_PEAK" silence 1 0.0002 0.5% trim 0 0.09 lowpass 4500 fade t 0.001 0.09 0.05; }
 buzzer() { oneshot buzzer buzzer rms "$EFFECT_RMS" trim 0 0.5 fade t 0.005 0.5 0.12; }
 fanfare() { oneshot fanfare fanfare $MUSIC trim 0 5.6 fade t 0.002 5.6 1.2; }
 fanfare_life() { oneshot fanfare_life fanfare_life rms "$EFFECT_RMS" trim 0 1.8 fade t 0.002 1.8 0.4; }
