@@ -26,7 +26,9 @@ TEST_F(Localization, DeviceLanguageAndStoredChoice) {
     if (c.stored >= 0) writeStore(p, "terranom", {{"Smena_Languge", c.stored}});
     Game game(p, {c.device});
     EXPECT_EQ(game.ads.events.at(1), c.event) << c.device;
-    if (!c.title.empty()) EXPECT_EQ(game.text("txt_Name_app"), c.title) << c.device;
+    if (!c.title.empty()) {
+      EXPECT_EQ(game.text("txt_Name_app"), c.title) << c.device;
+    }
     EXPECT_FALSE(game.shown("_Lang_English")) << c.device;
   }
 }

@@ -103,8 +103,11 @@ TEST_F(Shell, MusicAndSoundSwitchesAreStoredAndKeptOff) {
   Game again(dir());
   EXPECT_EQ(again.audio.musicVolume, 0);
   // Even the start-up click follows the switch.
-  for (const Played& p : again.audio.played)
-    if (!p.music) EXPECT_EQ(p.volume, 0) << p.sound;
+  for (const Played& p : again.audio.played) {
+    if (!p.music) {
+      EXPECT_EQ(p.volume, 0) << p.sound;
+    }
+  }
   again.focus(false);
   again.focus(true);
   EXPECT_EQ(again.audio.musicVolume, 0);

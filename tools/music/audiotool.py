@@ -8,7 +8,8 @@
   loopcut IN.f32 OUT.f32 L X   the second pass [L, 2L) of a raw stereo
                                float render, its first X frames cross-faded
                                with the frames after 2L, so the end flows
-                               into the start sample for sample
+                               into the start sample for sample; started
+                               on the quietest frame of the 10 ms before
   seam    IN.s16               sample jump at the loop seam against the
                                music's own largest steps
   pitch   IN.s16               fundamental frequency of a mono note
@@ -164,6 +165,13 @@ def loop_cut(src, dst, length, fade):
     for i in range(2 * fade):
         w = (i // 2 + 0.5) / fade
         out[i] = out[i] * w + tail[i] * (1.0 - w)
+    # The loop is circular; start the file up to 10 ms early, on its
+    # quietest frame, so the very first play does not start with a step
+    # out of silence.
+    window = range(length - RATE // 100, length)
+    start = min(window, key=lambda k: max(abs(out[2 * k]), abs(out[2 * k + 1])))
+    if max(abs(out[0]), abs(out[1])) > max(abs(out[2 * start]), abs(out[2 * start + 1])):
+        out = out[2 * start:] + out[:2 * start]
     with open(dst, "wb") as f:
         out.tofile(f)
 
@@ -180,7 +188,8 @@ def _read_s16(path):
 def seam(path):
     """Stereo s16: the step from the last frame to the first, the largest
     step the music itself makes (99.9th percentile) and the largest step
-    within 10 ms of the seam."""
+    within 10 ms of the seam; and the first frame, which the very first
+    play steps to out of silence."""
     s = _read_s16(path)
     jumps, steps, near = [], [], []
     for ch in (0, 1):
@@ -192,7 +201,7 @@ def seam(path):
         near.extend(abs(wrap[i + 1] - wrap[i]) for i in range(len(wrap) - 1) if i != 440)
     steps.sort()
     p999 = steps[int(len(steps) * 0.999)]
-    print(f"{max(jumps)} {p999} {max(near)}")
+    print(f"{max(jumps)} {p999} {max(near)} {max(abs(s[0]), abs(s[1]))}")
 
 
 def pitch(path):

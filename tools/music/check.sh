@@ -4,7 +4,8 @@
 # Per file: duration, peak and RMS in dBFS (and integrated loudness in LUFS
 # when ffmpeg is installed); for the loops the sample jump at the seam
 # (last frame to first, 16-bit units) beside the largest step the music
-# itself makes (99.9th percentile); for the notes the measured fundamental
+# itself makes (99.9th percentile), and the size of the first frame, which
+# the first play starts on out of silence; for the notes the fundamental
 # against equal temperament, C5 523.25 Hz up to C6 1046.50 Hz.
 # Exits non-zero when a file clips, a seam jumps, or a note is out of tune.
 set -eu
@@ -44,7 +45,7 @@ for f in "$DIR"/*.ogg; do
     loop)
       sox "$f" -t s16 -e signed -L "$WORK/loop.s16"
       set -- $($TOOL seam "$WORK/loop.s16")
-      extra="$extra seam jump $1 (steps up to $3 around it, $2 in the piece)"
+      extra="$extra seam jump $1 (steps up to $3 around it, $2 in the piece), first frame $4"
       [ "$1" -le "$3" ] || { extra="$extra SEAM!"; status=1; }
       awk -v s="$secs" 'BEGIN {exit !(s < 30)}' && { extra="$extra SHORT"; status=1; }
       ;;
