@@ -14,10 +14,11 @@ LanguageTable::LanguageTable(platform::Stage& stage, platform::Store& terranom, 
     auto& b = massiv_Vibor_Language[k];
     b = stage.create("controls/LanguageButton");
     b.set("objectName", "lang_" + std::string(l.stem));
+    b.set("tag", l.tag);  // first: the tag picks the font the name is laid out in
     b.set("label", l.ownName);
-    b.set("tag", l.tag);
     b.setPos(420, 60);
     auto entry = panel_Vibor_Language["_Lang_" + std::string(l.stem)];
+    entry.set("tag", l.tag);
     entry["label"].setText(l.ownName);
   }
 }

@@ -36,6 +36,9 @@ class System {
   virtual void share(std::string_view subject, std::string_view text) = 0;
   virtual void openLink(std::string_view url) = 0;
   virtual void quit() = 0;
+  // Puts the font of the language's script first, so shared characters take
+  // that language's forms (Japanese and Chinese draw some alike, some not).
+  virtual void useFontsFor(std::string_view languageTag) = 0;
 };
 
 class Assets {

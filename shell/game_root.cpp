@@ -33,7 +33,8 @@ GameRoot::GameRoot(Services& services)
       languages_(services.stage, services.terranom, services.ads),
       serverError_(services, texts_),
       menu_(services, player, texts_, bar_, sounds_,
-            {reward_, settings_, rate_, reminder_, languages_}, N, NN, combined_) {
+            {reward_, settings_, rate_, reminder_, languages_}, N, NN, combined_),
+      achievements_(services, player, texts_, sounds_, bar_, screens_, N, NN) {
   wire();
   screens_.define(ScreenStartup, "screens/Startup", [this](platform::Control c) { startUp(c); });
   screens_.define(ScreenMainMenu, "screens/MainMenu",
@@ -45,6 +46,8 @@ GameRoot::GameRoot(Services& services)
       screens_.show(ScreenMainMenu);
     });
   });
+  screens_.define(ScreenAchievements, "screens/Achievements",
+                  [this](platform::Control c) { achievements_.enter(c); });
   screens_.show(ScreenStartup);
 }
 
@@ -62,9 +65,13 @@ void GameRoot::wire() {
   languages_.automat_smena_Language = [this] { menu_.automat_smena_Language(); };
   menu_.showLivesPanel = [this] { lives_.showLivesPanel(); };
   menu_.showSocial = [this] { screens_.show(ScreenSocial); };
+  menu_.showAchievements = [this] { screens_.show(ScreenAchievements); };
 }
 
-void GameRoot::applyLanguage(int index) { texts_.apply(packs_.pack(index)); }
+void GameRoot::applyLanguage(int index) {
+  texts_.apply(packs_.pack(index));
+  s_.system.useFontsFor(localization::kLanguages[texts_.Datchik_Vibor_Language()].tag);
+}
 
 void GameRoot::startUp(platform::Control) {
   consent_.optInAtStart();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "collections/achievements.h"
 #include "collections/server_error.h"
 #include "localization/language_table.h"
 #include "localization/pack_library.h"
@@ -63,6 +64,7 @@ class GameRoot {
   localization::LanguageTable languages_;
   collections::ServerErrorPanel serverError_;
   MainMenu menu_;
+  collections::AchievementsScreen achievements_;
 };
 
 // The country table shipped with the game; a broken one stops it at once.

@@ -3,12 +3,14 @@
 #include <string>
 
 #include "platform/audio.h"
+#include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "platform/scheduler.h"
 #include "platform/services.h"
 #include "platform/stage.h"
 #include "platform/store.h"
+#include "platform/text.h"
 #include "platform/tween.h"
 
 namespace shell {
@@ -33,6 +35,8 @@ struct Services {
   platform::Ads& ads;
   platform::System& system;
   platform::Assets& assets;
+  platform::TextTools& text;
+  platform::Backend& backend;  // the rating service
   Config config;
 };
 

@@ -1,5 +1,6 @@
 #include "tests/game_fixture.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QJsonDocument>
@@ -74,11 +75,17 @@ Game::Game(const std::filesystem::path& dataDir, GameOptions options, FakeClock 
   random_ = std::make_unique<platform::SeededRandom>(options.seed);
   view_.resize(480, 800);
   view_.show();
+  // The rating: the in-process library on this folder's SQLite file, or a server.
+  backend_ = std::make_unique<platform::qt::QtBackend>(
+      QString::fromStdString(dir_.string()), options.server, "ruravadid", [this] {
+        terranom_->commit();
+        time_->commit();
+      });
   services_ = std::make_unique<shell::Services>(shell::Services{
       *stage_, scheduler_, *tweens_, clock, *random_, audio, *terranom_, *time_, ads, system,
-      assets_,
+      assets_, text_, backend_->backend(),
       shell::Config{"appstream:io.github.ruravadid.Ruravadid", "qrc:/docs/privacy.html",
-                    "ruravadid", "", options.deviceLanguage}});
+                    "ruravadid", options.server, options.deviceLanguage}});
   game_ = std::make_unique<shell::GameRoot>(*services_);
   settle();
 }
@@ -106,6 +113,17 @@ void Game::wait(std::int64_t ms) {
     if (next == end) break;
   }
   settle();
+}
+
+bool Game::until(const std::function<bool()>& done, int ms) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done()) {
+    if (timer.elapsed() > ms) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    wait(platform::Scheduler::kFrameMs);
+  }
+  return true;
 }
 
 QQuickItem* Game::find(const std::string& name) const {

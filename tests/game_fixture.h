@@ -15,8 +15,10 @@
 
 #include "platform/qt/json_store.h"
 #include "platform/qt/local_services.h"
+#include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_stage.h"
 #include "platform/qt/qt_tweens.h"
+#include "platform/qt/text.h"
 #include "platform/random.h"
 #include "platform/scheduler.h"
 #include "shell/game_root.h"
@@ -101,6 +103,8 @@ class FakeSystem : public platform::System {
   }
   void openLink(std::string_view url) override { links.emplace_back(url); }
   void quit() override { quitted = true; }
+  void useFontsFor(std::string_view tag) override { fonts = tag; }
+  std::string fonts;
   std::vector<std::string> shared, links;
   bool quitted = false;
 };
@@ -108,6 +112,7 @@ class FakeSystem : public platform::System {
 struct GameOptions {
   std::string deviceLanguage = "en";
   std::uint64_t seed = 1;
+  std::string server;  // a rating server; empty: the in-process rating
 };
 
 class Game {
@@ -123,6 +128,9 @@ class Game {
   void focus(bool active);
   // Lets the game's clock and the wall clock run on.
   void wait(std::int64_t ms);
+  // Lets real time pass, up to `ms`, until `done` holds: for answers of a
+  // rating server. Game time runs on with it, frame by frame.
+  bool until(const std::function<bool()>& done, int ms = 5000);
   std::string text(const std::string& name) const;
   bool shown(const std::string& name) const;
   double number(const std::string& name, const char* property) const;
@@ -148,6 +156,8 @@ class Game {
   std::unique_ptr<platform::qt::QtTweens> tweens_;
   std::unique_ptr<platform::SeededRandom> random_;
   platform::qt::QtAssets assets_;
+  platform::qt::QtText text_;
+  std::unique_ptr<platform::qt::QtBackend> backend_;
   std::unique_ptr<shell::Services> services_;
   std::unique_ptr<shell::GameRoot> game_;
 };

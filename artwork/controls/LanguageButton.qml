@@ -33,6 +33,7 @@ Item {
             text: root.label
             font.pixelSize: 16
             font.bold: true
+            font.family: fonts.familyFor(root.tag)
             maximumLineCount: 1
             wrapMode: Text.NoWrap
         }

@@ -23,6 +23,7 @@ Card {
             GameButton {
                 required property string modelData
                 objectName: "_Lang_" + modelData
+                property string tag
                 width: 135
                 height: 54
                 radius: 14
@@ -32,6 +33,7 @@ Card {
                     anchors.margins: 6
                     font.pixelSize: 19
                     font.bold: true
+                    font.family: fonts.familyFor(parent.parent.tag)
                     color: Theme.ink
                     maximumLineCount: 1
                     wrapMode: Text.NoWrap

@@ -2,27 +2,9 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QDirIterator>
-#include <QFontDatabase>
 #include <QRandomGenerator>
 
 namespace platform::qt {
-
-void loadFonts() {
-  QStringList families;
-  QDirIterator it(":/assets/fonts", {"*.ttf", "*.otf"});
-  QStringList files;
-  while (it.hasNext()) files << it.next();
-  files.sort();
-  for (const QString& file : files) {
-    int id = QFontDatabase::addApplicationFont(file);
-    for (const QString& family : QFontDatabase::applicationFontFamilies(id))
-      if (!families.contains(family)) families << family;
-  }
-  if (families.isEmpty()) return;
-  QFont font(families);
-  QGuiApplication::setFont(font);
-}
 
 App::App(const AppOptions& options)
     : terranom_(options.dataDir + "/terranom.json", "terranom"),
@@ -31,9 +13,11 @@ App::App(const AppOptions& options)
   stage_ = std::make_unique<QtStage>(view_, [this] { afterEvent(); });
   ads_ = std::make_unique<LocalAds>(*stage_, scheduler_, options.dataDir);
   system_ = std::make_unique<QtSystem>(*stage_, scheduler_, options.dataDir);
-  services_ = std::make_unique<shell::Services>(
-      shell::Services{*stage_, scheduler_, tweens_, clock_, random_, audio_, terranom_, time_,
-                      *ads_, *system_, assets_, options.config});
+  backend_ = std::make_unique<QtBackend>(options.dataDir, options.config.server,
+                                         options.config.gameId, [this] { afterEvent(); });
+  services_ = std::make_unique<shell::Services>(shell::Services{
+      *stage_, scheduler_, tweens_, clock_, random_, audio_, terranom_, time_, *ads_, *system_,
+      assets_, text_, backend_->backend(), options.config});
   driver_.setAfterTick([this] {
     terranom_.commit();
     time_.commit();

@@ -4,12 +4,15 @@
 #include <QQuickView>
 #include <memory>
 
+#include "platform/qt/fonts.h"
 #include "platform/qt/json_store.h"
 #include "platform/qt/local_services.h"
+#include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_clock.h"
 #include "platform/qt/qt_stage.h"
 #include "platform/qt/qt_tweens.h"
 #include "platform/qt/sdl_audio.h"
+#include "platform/qt/text.h"
 #include "platform/random.h"
 #include "platform/scheduler.h"
 #include "shell/game_root.h"
@@ -21,8 +24,6 @@ struct AppOptions {
   shell::Config config;
 };
 
-// The application font: our Noto subsets, the active language's first.
-void loadFonts();
 
 class App {
  public:
@@ -46,6 +47,8 @@ class App {
   std::unique_ptr<LocalAds> ads_;
   std::unique_ptr<QtSystem> system_;
   QtAssets assets_;
+  std::unique_ptr<QtBackend> backend_;
+  QtText text_;
   std::unique_ptr<shell::Services> services_;
   std::unique_ptr<shell::GameRoot> game_;
 };

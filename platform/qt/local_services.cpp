@@ -1,5 +1,7 @@
 #include "platform/qt/local_services.h"
 
+#include "platform/qt/fonts.h"
+
 #include <QClipboard>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -171,6 +173,8 @@ void QtSystem::openLink(std::string_view url) {
 }
 
 void QtSystem::quit() { QCoreApplication::quit(); }
+
+void QtSystem::useFontsFor(std::string_view languageTag) { qt::useFontsFor(languageTag); }
 
 std::optional<std::string> QtAssets::read(std::string_view path) const {
   QFile f(":/" + qs(path));

@@ -57,6 +57,7 @@ class QtSystem : public System {
   void share(std::string_view subject, std::string_view text) override;
   void openLink(std::string_view url) override;
   void quit() override;
+  void useFontsFor(std::string_view languageTag) override;
 
  private:
   Stage& stage_;

@@ -6,15 +6,17 @@
 #   tools/music/render.sh notes menu   render only the named scores
 #
 # Needs the Debian packages abcmidi, fluidsynth, fluid-soundfont-gm, sox,
-# vorbis-tools and python3. Run tools/music/check.sh afterwards.
+# libsox-fmt-base (Ogg reading), vorbis-tools and python3; ffmpeg, when
+# installed, measures loudness. Run tools/music/check.sh afterwards.
+# Unchanged scores render to byte-identical files.
 #
 # Loops: the score is played three times in a row, the middle pass is
 # kept and its head cross-faded with what follows it, so the end of the
 # file runs into its start exactly as the music would run on; notes still
 # ringing at the end sound on over the start. Every music file is levelled
 # to the same integrated loudness (MUSIC_LUFS, with ffmpeg; MUSIC_RMS
-# without), the notes, buzzer and bonus-life call to EFFECT_RMS, about 6 dB
-# louder, the click by its peak.
+# without), the notes and buzzer to EFFECT_RMS, about 6 dB louder, the
+# brighter, denser bonus-life call 2 dB below them, the click by its peak.
 set -eu
 
 HERE=$(cd "$(dirname "$0")" && pwd)
@@ -101,7 +103,7 @@ notes() {
 click() { oneshot click click peak "$CLICK_PEAK" silence 1 0.0002 0.5% trim 0 0.09 lowpass 4500 fade t 0.001 0.09 0.05; }
 buzzer() { oneshot buzzer buzzer rms "$EFFECT_RMS" trim 0 0.5 fade t 0.005 0.5 0.12; }
 fanfare() { oneshot fanfare fanfare $MUSIC trim 0 5.6 fade t 0.002 5.6 1.2; }
-fanfare_life() { oneshot fanfare_life fanfare_life rms "$EFFECT_RMS" trim 0 1.8 fade t 0.002 1.8 0.4; }
+fanfare_life() { oneshot fanfare_life fanfare_life rms "$((EFFECT_RMS - 2))" trim 0 1.8 fade t 0.002 1.8 0.4; }
 menu() { loop menu main_menu; }
 thinking() { loop thinking level_thinking; }
 asia() { loop asia level_asia; }

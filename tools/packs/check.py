@@ -9,6 +9,7 @@ Exit status 1 when any pack breaks a rule. Notes (-v) are things a reader
 should look at but that can be right: leading or trailing blanks, UI texts
 left equal to the English ones.
 """
+import csv
 import json
 import os
 import sys
@@ -17,44 +18,11 @@ import unicodedata
 HERE = os.path.dirname(os.path.abspath(__file__))
 PACK_DIR = os.path.normpath(os.path.join(HERE, "..", "..", "localization", "packs"))
 
-# The countries in game order, per part of the world: code, currency key,
-# then one letter for the form of government and one for the religion.
-GOV = {"P": "presidential", "A": "parliamentary", "C": "constitutional_monarchy",
-       "M": "absolute_monarchy", "S": "socialist"}
-REL = {"c": "christianity", "i": "islam", "b": "buddhism", "h": "hinduism",
-       "j": "judaism", "a": "atheism"}
-COUNTRIES = {
-    "Europe": """
-AT:EUR:Ac AL:ALL:Ai AD:EUR:Cc BY:BYN:Pc BE:EUR:Cc BG:BGN:Ac BA:BAM:Ac VA:EUR:Mc GB:GBP:Cc
-HU:HUF:Ac DE:EUR:Ac GR:EUR:Ac DK:DKK:Cc IE:EUR:Ac IS:ISK:Ac ES:EUR:Cc IT:EUR:Ac LV:EUR:Ac
-LT:EUR:Pc LI:CHF:Cc LU:EUR:Cc MK:MKD:Ac MT:EUR:Ac MD:MDL:Ac MC:EUR:Cc NL:EUR:Cc NO:NOK:Cc
-PL:PLN:Ac PT:EUR:Pc RU:RUB:Pc RO:RON:Pc SM:EUR:Ac RS:RSD:Ac SK:EUR:Ac SI:EUR:Ac UA:UAH:Pc
-FI:EUR:Ac FR:EUR:Pc HR:HRK:Ac ME:EUR:Ac CZ:CZK:Aa SE:SEK:Cc CH:CHF:Ac EE:EUR:Aa""",
-    "Asia": """
-XA:RUB:Pc AZ:AZN:Pi AM:AMD:Ac AF:AFN:Pi BD:BDT:Ai BH:BHD:Ci BN:BND:Mi BT:BTN:Cb TL:USD:Ac
-VN:VND:Sa PS:ILS:Ai GE:GEL:Ac IL:ILS:Aj IN:INR:Ah ID:IDR:Pi JO:JOD:Ci IQ:IQD:Ai IR:IRR:Ai
-YE:YER:Pi KZ:KZT:Pi KH:KHR:Cb QA:QAR:Mi CY:EUR:Pc KG:KGS:Ai CN:CNY:Sa KP:KPW:Sa KW:KWD:Ci
-LA:LAK:Sb LB:LBP:Ai MY:MYR:Ci MV:MVR:Pi MN:MNT:Ab MM:MMK:Pb NP:NPR:Ah AE:AED:Mi OM:OMR:Mi
-PK:PKR:Pi KR:KRW:Pa SA:SAR:Mi SG:SGD:Ab SY:SYP:Pi TJ:TJS:Pi TH:THB:Cb TM:TMT:Pi TR:TRY:Pi
-UZ:UZS:Pi PH:PHP:Pc LK:LKR:Pb XO:RUB:Pc JP:JPY:Ca""",
-    "NorthAmerica": """
-AG:XCD:Cc BS:BSD:Cc BB:BBD:Cc BZ:BZD:Cc HT:HTG:Pc GT:GTQ:Pc HN:HNL:Pc GD:XCD:Cc DM:XCD:Ac
-DO:DOP:Pc CA:CAD:Cc CR:CRC:Pc CU:CUP:Sc MX:MXN:Pc NI:NIO:Pc PA:USD:Pc SV:USD:Pc VC:XCD:Cc
-KN:XCD:Cc LC:XCD:Cc US:USD:Pc TT:TTD:Ac JM:JMD:Cc""",
-    "SoufAmerica": """
-AR:ARS:Pc BO:BOB:Pc BR:BRL:Pc VE:VES:Pc GY:GYD:Ac CO:COP:Pc PY:PYG:Pc PE:PEN:Pc SR:SRD:Pc
-UY:UYU:Pc CL:CLP:Pc EC:USD:Pc""",
-    "Australiya": """
-AU:AUD:Cc VU:VUV:Ac KI:AUD:Pc MH:USD:Pc NR:AUD:Ac NZ:NZD:Cc PW:USD:Pc PG:PGK:Cc WS:WST:Ac
-SB:SBD:Cc TO:TOP:Cc TV:AUD:Cc FM:USD:Pc FJ:FJD:Ac""",
-    "Africa": """
-DZ:DZD:Pi AO:AOA:Pc BJ:XAF:Pc BW:BWP:Ac BF:XAF:Pi BI:BIF:Pc GA:XAF:Pc GM:GMD:Pi GH:GHS:Pc
-GN:GNF:Pi GW:XAF:Pi DJ:DJF:Pi CD:CDF:Pc EG:EGP:Pi ZM:ZMW:Pc ZW:ZWG:Pc CV:CVE:Ac CM:XAF:Pc
-KE:KES:Pc KM:KMF:Pi CI:XAF:Pc LS:LSL:Cc LR:LRD:Pc LY:LYD:Pi MU:MUR:Ah MR:MRU:Pi MG:MGA:Pc
-MW:MWK:Pc ML:XAF:Pi MA:MAD:Ci MZ:MZN:Pc NA:NAD:Pc NE:XAF:Pi NG:NGN:Pc CG:XAF:Pc RW:RWF:Pc
-ST:STN:Pc SZ:SZL:Cc SC:SCR:Pc SN:XAF:Pi SO:SOS:Ai SD:SDG:Pi SL:SLE:Pi TZ:TZS:Pc TG:XAF:Pc
-TN:TND:Pi UG:UGX:Pc CF:XAF:Pc TD:XAF:Pi GQ:XAF:Pc ER:ERN:Pc ET:ETB:Ac ZA:ZAR:Ac SS:SSP:Pc""",
-}
+# The vocabulary every pack words; the country table says which term each country has.
+GOVERNMENTS = ["presidential", "parliamentary", "constitutional_monarchy",
+               "absolute_monarchy", "socialist"]
+RELIGIONS = ["christianity", "islam", "buddhism", "hinduism", "judaism", "atheism"]
+COUNTRY_FILE = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "countries.csv"))
 CONTINENT_SIZES = {"Europe": 44, "Asia": 50, "NorthAmerica": 23, "SoufAmerica": 12,
                    "Australiya": 14, "Africa": 54}
 # Currencies that several countries share, and how many share each.
@@ -113,13 +81,12 @@ OPTIONAL_KEYS = {"government_variants", "religion_variants"}
 
 
 def country_table():
-    rows = []
-    for continent, text in COUNTRIES.items():
-        items = text.split()
-        assert len(items) == CONTINENT_SIZES[continent], continent
-        for item in items:
-            code, cur, gr = item.split(":")
-            rows.append((continent, code, cur, GOV[gr[0]], REL[gr[1]]))
+    """(continent, code, currency key, government, religion) in game order."""
+    with open(COUNTRY_FILE, encoding="utf-8", newline="") as f:
+        rows = [(r["continent"], r["code"], r["currency_key"], r["government"], r["religion"])
+                for r in csv.DictReader(f)]
+    for continent, size in CONTINENT_SIZES.items():
+        assert sum(r[0] == continent for r in rows) == size, continent
     return rows
 
 
@@ -227,8 +194,8 @@ def check_pack(tag, pack, english=None):
                   (UI_SLOTS, len(ui) if isinstance(ui, list) else type(ui).__name__))
     names_ok = check_keys(rep, pack, "names", CODES)
     caps_ok = check_keys(rep, pack, "capitals", CODES)
-    gov_ok = check_keys(rep, pack, "governments", list(GOV.values()))
-    rel_ok = check_keys(rep, pack, "religions", list(REL.values()))
+    gov_ok = check_keys(rep, pack, "governments", GOVERNMENTS)
+    rel_ok = check_keys(rep, pack, "religions", RELIGIONS)
     cur_ok = check_keys(rep, pack, "currencies", CURRENCY_KEYS)
     variants_ok = True
     for table in OPTIONAL_KEYS:

@@ -1,0 +1,56 @@
+#pragma once
+// Screen 9: the thirty achievements on a strip of three pages, their bonus
+// rows, the totals of the stored bonus sums, and buying with coins.
+#include <optional>
+
+#include "campaign/achievement_rows.h"
+#include "platform/scheduler.h"
+#include "shell/player.h"
+#include "shell/screens.h"
+#include "shell/services.h"
+#include "shell/sounds.h"
+#include "shell/status_bar.h"
+#include "shell/texts.h"
+
+namespace collections {
+
+class AchievementsScreen {
+ public:
+  AchievementsScreen(shell::Services& s, shell::Player& p, const shell::Texts& texts,
+                     shell::Sounds& sounds, shell::StatusBar& bar, shell::Screens& screens,
+                     int& N, int& NN);
+
+  void enter(platform::Control screen);  // ScreenAchievements
+
+ private:
+  void proverka_Dostij();  // marks the earned tiles, shows coins and totals
+  void fl_dostij(int n);   // tap on tile n
+  void Stiranie_filtrov1();  // no tile highlighted
+  void otkluch_btn_buy();    // withdraws the Buy offer
+  void fl_btn_Buy_D();       // the purchase
+  void fl_btn_Firwork_Next2();  // Back
+  // Paging: the forward arrow is btn_Righth_Items, served by fl_btn_Left_Items.
+  void fl_btn_Left_Items();
+  void fl_btn_Righth_Items();
+  void slide(int direction);  // slideLeft1 (+1) / slideRight1 (-1)
+  void moveGallery(int direction);  // moveGalleryLeft1 / moveGalleryRight1
+  void wireArrows();
+  void pageRule();
+  platform::Control tile(int n) const;
+
+  shell::Services& s_;
+  shell::Player& p_;
+  const shell::Texts& texts_;
+  shell::Sounds& sounds_;
+  shell::StatusBar& bar_;
+  shell::Screens& screens_;
+  int& N_;
+  int& NN_;
+  platform::Control screen_;
+  int currentGalleryItem = 1;  // page shown, 1-3
+  int totalGalleryItems = 3;   // pages of the strip
+  int slideCounter = 0;        // steps done of the running page move
+  std::optional<platform::TimerId> step_;  // the running move's per-frame step
+};
+
+}  // namespace collections

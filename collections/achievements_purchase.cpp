@@ -1,0 +1,28 @@
+// Buying the offered achievement: the price in the price field names its row.
+#include <charconv>
+
+#include "collections/achievements.h"
+#include "collections/achievements_rules.h"
+
+namespace collections {
+
+void AchievementsScreen::fl_btn_Buy_D() {
+  std::string field = screen_["txt_Buy_Dostij"].text();
+  int price = 0;
+  auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), price);
+  if (ec != std::errc() || end != field.data() + field.size()) return;
+  std::optional<int> level = levelOfPrice(price);
+  if (!level) return;
+  std::optional<int> left = moneyAfterPurchase(p_.Money, *level);
+  if (!left) return;
+  p_.Money = *left;
+  s_.terranom.set("Ur_" + std::to_string(*level) + "_dostij", 1);
+  s_.terranom.set("Money", p_.Money);
+  campaign::BonusSums sums = storedSums(s_.terranom);
+  campaign::addRow(sums, campaign::achievementRow(*level));
+  storeSums(s_.terranom, sums);
+  otkluch_btn_buy();
+  proverka_Dostij();
+}
+
+}  // namespace collections

@@ -1,0 +1,65 @@
+#pragma once
+// The way to the rating service: sign-in, the player's record, the room
+// join that opens the rating, the transition spinner and the error panel's retry.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "collections/server_error.h"
+#include "platform/backend.h"
+#include "shell/countries.h"
+#include "shell/player.h"
+#include "shell/services.h"
+
+namespace collections {
+
+// What the passport, the connection and the rating screen share.
+struct Online {
+  std::optional<platform::BackendClient> _client;        // the last signed-in client
+  std::optional<platform::PlayerObject> _playerobject;   // the player object loaded last
+  std::optional<std::string> _username;                  // the name of Register in this run
+  std::vector<const shell::Country*> massiv_Flag;        // flags in world order, or empty
+};
+
+// The transition spinner: a wheel that turns while the game waits.
+class Spinner {
+ public:
+  explicit Spinner(shell::Services& s);
+  void Start_Perehod();
+  void Stop_Perehod();
+  bool turning() const { return frame_ != 0; }
+
+ private:
+  void Animation_Perehod();
+  shell::Services& s_;
+  platform::Control Panel_Perehod;  // transition spinner
+  platform::TimerId frame_ = 0;
+};
+
+class Connection {
+ public:
+  Connection(shell::Services& s, shell::Player& p, Online& online, Spinner& spinner,
+             ServerErrorPanel& error, const int& N);
+  // The passport's part of a connection, and the rating screen's opening.
+  std::function<void()> hidePassport, openRating;
+
+  void connectt_Server();
+  void handleError();
+  void fl_btn_Povtor_Server();
+
+ private:
+  void handleConnect(const platform::BackendClient& client);
+  void handleJoin();
+  void handleConnectPovtor();
+
+  shell::Services& s_;
+  shell::Player& p_;
+  Online& online_;
+  Spinner& spinner_;
+  ServerErrorPanel& error_;
+  const int& N_;
+  int attempt_ = 0;  // the connection whose answers still count
+};
+
+}  // namespace collections

@@ -1,0 +1,23 @@
+#pragma once
+// The shipped Noto subsets and the order in which they are tried.
+#include <QObject>
+#include <QString>
+#include <string_view>
+
+namespace platform::qt {
+
+void loadFonts();
+// The application font's family list with the language's script first.
+void useFontsFor(std::string_view languageTag);
+QString scriptFamily(std::string_view languageTag);
+
+// Lets the artwork draw a text of another language in that language's font,
+// as the language table does with each language's own name.
+class Fonts : public QObject {
+  Q_OBJECT
+ public:
+  using QObject::QObject;
+  Q_INVOKABLE QString familyFor(const QString& tag) const;
+};
+
+}  // namespace platform::qt

@@ -1,0 +1,118 @@
+#include "platform/qt/qt_backend.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QHostAddress>
+#include <QNetworkReply>
+#include <QRandomGenerator>
+#include <QTimer>
+
+namespace platform::qt {
+
+HttpTransport::HttpTransport(QString server, std::function<void()> afterEvent)
+    : server_(QUrl(server)), afterEvent_(std::move(afterEvent)) {}
+
+bool HttpTransport::allowed(const QUrl& server) {
+  if (!server.isValid() || server.host().isEmpty()) return false;
+  if (server.scheme() == "https") return true;
+  if (server.scheme() != "http") return false;
+  if (server.host() == "localhost") return true;
+  QHostAddress address(server.host());
+  return !address.isNull() && address.isLoopback();
+}
+
+void HttpTransport::post(std::string_view operation, std::string body, Answer answer,
+                         std::function<void()> failed) {
+  auto after = afterEvent_;
+  if (!allowed(server_)) {
+    QTimer::singleShot(0, &manager_, [failed, after] {
+      failed();
+      if (after) after();
+    });
+    return;
+  }
+  QUrl url = server_;
+  url.setPath(server_.path() + "/v1/" + QString::fromUtf8(operation.data(), operation.size()));
+  QNetworkRequest request(url);
+  request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+  request.setTransferTimeout(kBackendTimeoutMs);
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                       QNetworkRequest::ManualRedirectPolicy);
+  QNetworkReply* reply = manager_.post(request, QByteArray::fromStdString(body));
+  // An answer past the limit is cut off and counts as no answer.
+  QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 got, qint64) {
+    if (got > static_cast<qint64>(kMaxAnswerBytes)) reply->abort();
+  });
+  QObject::connect(reply, &QNetworkReply::finished, reply, [reply, answer, failed, after] {
+    reply->deleteLater();
+    QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    QByteArray data = reply->readAll();
+    bool aborted = reply->error() == QNetworkReply::OperationCanceledError ||
+                   reply->error() == QNetworkReply::TimeoutError;
+    if (!status.isValid() || aborted || data.size() > static_cast<qsizetype>(kMaxAnswerBytes))
+      failed();
+    else
+      answer(status.toInt(), data.toStdString());
+    if (after) after();
+  });
+}
+
+LocalTransport::LocalTransport(QString databaseFile, std::string gameId,
+                               std::function<void()> afterEvent)
+    : service_(std::move(databaseFile), std::move(gameId)), afterEvent_(std::move(afterEvent)) {}
+
+LocalTransport::~LocalTransport() { *alive_ = false; }
+
+void LocalTransport::post(std::string_view operation, std::string body, Answer answer,
+                          std::function<void()>) {
+  // A local SQLite answer takes well under a millisecond; it is still handed
+  // back later, as a server's would be.
+  rating::Reply reply = service_.handle(operation, body);
+  auto after = afterEvent_;
+  QTimer::singleShot(0, [alive = alive_, reply, answer, after] {
+    if (!*alive) return;
+    answer(reply.status, reply.body);
+    if (after) after();
+  });
+}
+
+std::string installationSecret(const QString& dataDir) {
+  QByteArray path = QFile::encodeName(dataDir + "/rating-secret");
+  QFile file(QString::fromLocal8Bit(path));
+  if (file.open(QIODevice::ReadOnly)) {
+    QByteArray text = file.read(128).trimmed();
+    bool hex = text.size() == 64;
+    for (char c : text) hex = hex && ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'));
+    if (hex) {
+      ::chmod(path.constData(), S_IRUSR | S_IWUSR);
+      return text.toStdString();
+    }
+  }
+  QByteArray bytes(32, 0);
+  QRandomGenerator::system()->generate(reinterpret_cast<quint32*>(bytes.data()),
+                                       reinterpret_cast<quint32*>(bytes.data() + bytes.size()));
+  QByteArray secret = bytes.toHex();
+  int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, S_IRUSR | S_IWUSR);
+  if (fd >= 0) {
+    ::fchmod(fd, S_IRUSR | S_IWUSR);
+    ssize_t written = ::write(fd, secret.constData(), static_cast<size_t>(secret.size()));
+    (void)written;
+    ::fsync(fd);
+    ::close(fd);
+  }
+  return secret.toStdString();
+}
+
+QtBackend::QtBackend(const QString& dataDir, const std::string& server, const std::string& gameId,
+                     std::function<void()> afterEvent) {
+  if (server.empty())
+    transport_ = std::make_unique<LocalTransport>(dataDir + "/rating.sqlite", gameId, afterEvent);
+  else
+    transport_ = std::make_unique<HttpTransport>(QString::fromStdString(server), afterEvent);
+  backend_ = std::make_unique<RatingBackend>(*transport_, installationSecret(dataDir));
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,128 @@
+#include "rating/requests.h"
+
+#include <cmath>
+
+#include "platform/json.h"
+
+namespace rating {
+namespace {
+
+using platform::Json;
+
+Refusal bad(std::string message) { return {400, std::move(message)}; }
+
+struct Reader {
+  const Json& body;
+  std::optional<Refusal> fault;
+
+  const std::string* text(const char* key, bool required = true) {
+    const Json* v = body.get(key);
+    if (!v || v->isNull()) {
+      if (required && !fault) fault = bad(std::string("missing field: ") + key);
+      return nullptr;
+    }
+    if (!v->string()) {
+      if (!fault) fault = bad(std::string("field must be a string: ") + key);
+      return nullptr;
+    }
+    return v->string();
+  }
+  int whole(const char* key, int lo, int hi) {
+    const Json* v = body.get(key);
+    if (!v || !v->number()) {
+      if (!fault) fault = bad(std::string("missing or non-numeric field: ") + key);
+      return lo;
+    }
+    double d = *v->number();
+    if (d != std::floor(d) || d < lo || d > hi) {
+      if (!fault)
+        fault = bad(std::string(key) + " must be a whole number from " + std::to_string(lo) +
+                    " to " + std::to_string(hi));
+      return lo;
+    }
+    return static_cast<int>(d);
+  }
+};
+
+bool hex(std::string_view s) {
+  for (char c : s)
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  return true;
+}
+
+std::optional<Refusal> readCaller(Reader& r, Caller& c) {
+  const std::string* user = r.text("user");
+  const std::string* secret = r.text("secret");
+  if (r.fault) return r.fault;
+  std::size_t n = characters(*user);
+  if (n == 0) return bad("user must not be empty");
+  if (n > static_cast<std::size_t>(kMaxNameChars)) return bad("user is longer than 20 characters");
+  if (secret->size() != kSecretHexChars || !hex(*secret))
+    return bad("secret must be 64 lowercase hexadecimal digits");
+  c.user = *user;
+  c.secret = *secret;
+  return std::nullopt;
+}
+
+std::variant<Request, Refusal> build(std::string_view op, Reader& r) {
+  if (op == "range") {
+    LoadRange range;
+    const std::string* table = r.text("table");
+    const std::string* index = r.text("index");
+    range.limit = r.whole("limit", 1, kMaxRange);
+    if (r.fault) return *r.fault;
+    if (*table != kTable) return Refusal{404, "no such table"};
+    if (*index != kIndex) return Refusal{404, "no such index"};
+    return range;
+  }
+  Caller caller;
+  if (auto f = readCaller(r, caller)) return *f;
+  if (op == "sign-in") return SignIn{caller};
+  if (op == "load") return LoadOwn{caller};
+  if (op == "save") {
+    Save save{caller, 1, 0, {}};
+    save.level = r.whole("level", 1, kMaxLevel);
+    save.flag = r.whole("flag", 0, kCountries - 1);
+    const std::string* mail = r.text("mail");
+    if (r.fault) return *r.fault;
+    if (mail->empty()) return bad("mail must not be empty");
+    if (mail->size() > kMaxMailBytes) return bad("mail is longer than 254 bytes");
+    save.mail = *mail;
+    return save;
+  }
+  JoinRoom join{caller, {}, {}};
+  const std::string* room = r.text("room");
+  const std::string* type = r.text("type");
+  if (r.fault) return *r.fault;
+  if (room->empty() || room->size() > 64 || type->empty() || type->size() > 64)
+    return bad("room and type must have 1 to 64 bytes");
+  join.room = *room;
+  join.type = *type;
+  return join;
+}
+
+}  // namespace
+
+std::size_t characters(std::string_view utf8) {
+  std::size_t n = 0;
+  for (unsigned char c : utf8) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
+std::variant<Request, Refusal> parseRequest(std::string_view operation, std::string_view body,
+                                            std::string_view gameId) {
+  if (operation != "sign-in" && operation != "load" && operation != "save" &&
+      operation != "join" && operation != "range")
+    return Refusal{404, "no such operation"};
+  if (body.size() > kMaxBody) return Refusal{413, "request body is larger than 4096 bytes"};
+  if (!platform::validUtf8(body)) return bad("request body is not UTF-8");
+  auto json = platform::parseJson(body, {kMaxBody, 4});
+  if (!json || !json->object()) return bad("request body is not a JSON object");
+  Reader r{*json, std::nullopt};
+  const std::string* game = r.text("game");
+  if (r.fault) return *r.fault;
+  if (*game != gameId) return Refusal{403, "unknown game identifier"};
+  return build(operation, r);
+}
+
+}  // namespace rating

@@ -1,0 +1,63 @@
+#pragma once
+// The rating service's requests as the service accepts them: every field
+// checked for form and range before anything reaches the database.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace rating {
+
+inline constexpr std::size_t kMaxBody = 4096;        // bytes of one request
+inline constexpr int kMaxNameChars = 20;             // a player name, in characters
+inline constexpr std::size_t kMaxMailBytes = 254;    // an e-mail address
+inline constexpr int kMaxLevel = 1000000;            // user levels start at 1
+inline constexpr int kCountries = 197;               // flag: world-order index
+inline constexpr int kMaxRange = 1000;               // objects of one range load
+inline constexpr std::size_t kSecretHexChars = 64;   // 32 random bytes
+inline constexpr std::string_view kTable = "PlayerObjects";
+inline constexpr std::string_view kIndex = "level";
+
+// Who asks: the game, the player name and the installation's secret.
+struct Caller {
+  std::string user;
+  std::string secret;
+};
+struct SignIn {
+  Caller caller;
+};
+struct LoadOwn {
+  Caller caller;
+};
+struct Save {
+  Caller caller;
+  int level = 1;
+  int flag = 0;
+  std::string mail;
+};
+struct JoinRoom {
+  Caller caller;
+  std::string room, type;
+};
+struct LoadRange {
+  int limit = kMaxRange;
+};
+
+using Request = std::variant<SignIn, LoadOwn, Save, JoinRoom, LoadRange>;
+
+// A refusal: an HTTP status and a message for the developer who sent it.
+struct Refusal {
+  int status;
+  std::string message;
+};
+
+// Reads one request body for an operation ("sign-in", "load", "save",
+// "join", "range"), checked against the game identifier.
+std::variant<Request, Refusal> parseRequest(std::string_view operation, std::string_view body,
+                                            std::string_view gameId);
+
+// Characters (code points) of well-formed UTF-8.
+std::size_t characters(std::string_view utf8);
+
+}  // namespace rating
