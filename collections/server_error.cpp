@@ -18,6 +18,8 @@ void ServerErrorPanel::open() {
   });
 }
 
+void ServerErrorPanel::hide() { s_.stage.remove(Panel_Error_Server); }
+
 void ServerErrorPanel::close() {
   Panel_Error_Server["btn_zakrit_Okno"].clearTap();
   Panel_Error_Server["btn_Povtor_Server"].clearTap();

@@ -15,6 +15,7 @@ class ServerErrorPanel {
 
   void open();
   void close();  // also what a successful retry does
+  void hide();   // out of sight with its buttons still wired (a room joined)
   bool shown() const { return Panel_Error_Server.shown(); }
   platform::Control control() const { return Panel_Error_Server; }
 

@@ -15,20 +15,20 @@ Item {
     height: 118
     opacity: 0.42
 
-    Repeater {  // the glow, drawn as soft rings
+    Repeater {  // the glow, drawn as soft rings within the tile
         model: 4
         Rectangle {
             required property int index
             visible: medal.glow
-            width: 70 + (index + 1) * 8
+            width: 64 + index * 4
             height: width
             radius: width / 2
             x: (medal.width - width) / 2
             y: 37 - height / 2
             color: "transparent"
             border.color: "#FFFFFF"
-            border.width: 4
-            opacity: 0.5 - index * 0.11
+            border.width: 3
+            opacity: 0.95 - index * 0.22
         }
     }
     Rectangle {  // the ribbon's two tails
@@ -41,11 +41,11 @@ Item {
     }
     Rectangle {
         id: disc
-        width: 66
-        height: 66
-        radius: 33
-        x: 5
-        y: 4
+        width: 60
+        height: 60
+        radius: 30
+        x: 8
+        y: 7
         color: medal.earned ? Theme.goldShade : "#8FA3B3"
         Rectangle {
             anchors.fill: parent

@@ -5,12 +5,29 @@
 #include <QStandardPaths>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <string>
 
 #include "platform/device_language.h"
 #include "platform/qt/app.h"
 
+namespace {
+// --help and --version need no display, so they are answered before one is opened.
+bool onlyAsking(int argc, char** argv) {
+  for (int k = 1; k < argc; ++k) {
+    std::string a = argv[k];
+    if (a == "--help" || a == "-h" || a == "--help-all" || a == "--version" || a == "-v")
+      return true;
+  }
+  return false;
+}
+}  // namespace
+
 int main(int argc, char** argv) {
-  QGuiApplication app(argc, argv);
+  std::unique_ptr<QCoreApplication> application;
+  if (onlyAsking(argc, argv)) application = std::make_unique<QCoreApplication>(argc, argv);
+  else application = std::make_unique<QGuiApplication>(argc, argv);
+  QCoreApplication& app = *application;
   QGuiApplication::setApplicationName("ruravadid");
   QGuiApplication::setApplicationDisplayName("Ruravadid");
   QGuiApplication::setApplicationVersion(RURAVADID_VERSION);

@@ -1,0 +1,170 @@
+#include "campaign/answers.h"
+
+#include <cmath>
+#include <string>
+
+namespace campaign {
+
+using shell::Stored;
+
+Answers::Answers(shell::Services& s, shell::Player& p, Round& round, shell::StatusBar& bar,
+                 shell::Sounds& sounds, shell::LifeTimer& life, const int& N)
+    : s_(s),
+      p_(p),
+      r_(round),
+      bar_(bar),
+      sounds_(sounds),
+      life_(life),
+      N_(N),
+      txt_Verno(s.stage.create("panels/ExperienceBadge")),
+      Anim_Serdce(s.stage.create("panels/HeartGain")),
+      Anim_Serdce_Vichet(s.stage.create("panels/HeartLoss")),
+      Test_time(s.stage.create("panels/TimerDisplay")) {
+  txt_Verno.setPos(240, 600);
+  Anim_Serdce.setPos(240, 600);
+  Test_time.setPos(240, 32);
+}
+
+int Answers::level() const { return static_cast<int>(p_.Vibor_Urovnya.value_or(1)); }
+
+double Answers::allowance() const { return Stored{s_.time}.number("sec", 1, 1e6).value_or(20); }
+
+void Answers::right() {
+  r_.Verno_Otvet += 1;
+  s_.stage.add(txt_Verno);
+  int gain = experienceGain(level(), r_.Indikator_Oktava);
+  if (gain > 0) {
+    p_.i += gain;
+    txt_Verno["txt_i"].setText("+" + std::to_string(gain));
+  }
+  sounds_.note(r_.Indikator_Oktava);
+  if (++r_.Indikator_Oktava == 8) bonusLife();
+  r_.Verno_NUMBER = scoreAfterRight(r_.Verno_NUMBER);
+  if (level() <= 30)
+    s_.terranom.set("Ur_" + std::to_string(level()), static_cast<double>(r_.Verno_NUMBER));
+  p_.Money += 2;
+  s_.terranom.set("Money", static_cast<double>(p_.Money));
+  s_.terranom.set("i", p_.i);
+  s_.terranom.set("Zhizni", static_cast<double>(p_.Zhizni));
+  levelUp();
+  bar_.setLevel(p_);
+  bar_.setMoney(p_);
+  storeProgress();
+}
+
+void Answers::bonusLife() {
+  sounds_.lifeFanfare();
+  Anim_Serdce.setPos(240, 600);
+  floatHeart(Anim_Serdce, [this] {
+    Anim_Serdce.setOpacity(Anim_Serdce.opacity() - 0.01);
+    Anim_Serdce.setScale(Anim_Serdce.scale() * 1.03);
+    return Anim_Serdce.opacity() <= 0;
+  });
+  p_.Zhizni += 1;
+  bar_.setLives(p_);
+  r_.Indikator_Oktava = 0;
+}
+
+void Answers::levelUp() {
+  if (p_.i < p_.Ur_percent_total) return;
+  p_.Ur_percent_total *= 2;
+  p_.User_Level += 1;
+  s_.terranom.set("User_Level", static_cast<double>(p_.User_Level));
+}
+
+void Answers::storeProgress() {
+  double share = shell::experienceShare(p_);
+  p_.percent = share;
+  p_.Ur_percent = std::floor(share * 100);
+  s_.terranom.set("Ur_percent", *p_.Ur_percent);
+  s_.terranom.set("percent", share);
+  s_.terranom.set("Ur_percent_total", p_.Ur_percent_total);
+  bar_.setExperienceFill(share);
+  bar_.setExperienceText(p_);
+}
+
+void Answers::loseLife() {
+  // Lives stop at 0: a loss there costs nothing more and opens the panel again.
+  if (p_.Zhizni > 0) p_.Zhizni -= 1;
+  bar_.setLives(p_);
+}
+
+void Answers::wrong(double x, double y) {
+  loseLife();
+  Anim_Serdce_Vichet.setPos(x, y);
+  floatHeart(Anim_Serdce_Vichet, [this] {
+    Anim_Serdce_Vichet.setOpacity(Anim_Serdce_Vichet.opacity() - 0.01);
+    Anim_Serdce_Vichet.setPos(Anim_Serdce_Vichet.x(), Anim_Serdce_Vichet.y() - 1);
+    return Anim_Serdce_Vichet.opacity() <= 0;
+  });
+  if (p_.Zhizni <= shell::kRegenerationCap) life_.attach();
+  r_.Ne_Verno_Otvet += 1;
+  s_.terranom.set("Money", static_cast<double>(p_.Money));
+  s_.terranom.set("i", p_.i);
+  if (p_.percent) s_.terranom.set("percent", *p_.percent);
+  s_.terranom.set("Zhizni", static_cast<double>(p_.Zhizni));
+  r_.Indikator_Oktava = 0;
+  sounds_.buzzer();
+  r_.Verno_NUMBER -= 1;
+  if (p_.Zhizni == 0 && showLivesPanel) showLivesPanel();
+}
+
+void Answers::floatHeart(platform::Control heart, std::function<bool()> step) {
+  platform::TimerId& id = heart == Anim_Serdce ? gainStep_ : lossStep_;
+  heart.setOpacity(1);
+  s_.stage.add(heart);
+  if (s_.scheduler.active(id)) return;
+  id = s_.scheduler.eachFrame([this, heart, step, &id] {
+    if (!step()) return;
+    heart.setOpacity(1);
+    heart.setScale(1);
+    if (heart == Anim_Serdce) heart.setPos(240, 600);
+    s_.stage.remove(heart);
+    s_.scheduler.cancel(id);
+  });
+}
+
+void Answers::hideBadge() {
+  s_.stage.remove(txt_Verno);
+  txt_Verno.setOpacity(1);
+  txt_Verno.set("sx", 1.0);
+  txt_Verno.set("sy", 1.0);
+}
+
+void Answers::startTimer() {
+  if (timerRunning()) return;
+  _timer_test = s_.scheduler.every(1000, [this] { on_timer_test(); });
+}
+
+void Answers::stopTimer() {
+  s_.scheduler.cancel(_timer_test);
+  _timer_test = 0;
+}
+
+bool Answers::timerRunning() const { return _timer_test && s_.scheduler.active(_timer_test); }
+
+void Answers::on_timer_test() {
+  s_.terranom.set("Zhizni", static_cast<double>(p_.Zhizni));
+  if (N_ == 4 || N_ == 6) Test_time["txt_time_test"].setText(questionCountdown(p_.sec));
+  if (p_.min == 0 && p_.sec == 0) timeOut();
+  p_.sec -= 1;
+}
+
+void Answers::timeOut() {
+  if (closeLivesPanel) closeLivesPanel();
+  p_.min = 0;
+  r_.Ne_Verno_Otvet += 1;
+  r_.Verno_NUMBER -= 1;
+  loseLife();
+  // Stored at once, and regeneration starts as after a wrong pick.
+  s_.terranom.set("Zhizni", static_cast<double>(p_.Zhizni));
+  if (p_.Zhizni <= shell::kRegenerationCap) life_.attach();
+  if (p_.Zhizni <= 0) {
+    stopTimer();
+    if (showLivesPanel) showLivesPanel();
+  } else if (onTimeOut) {
+    onTimeOut();
+  }
+}
+
+}  // namespace campaign

@@ -1,0 +1,65 @@
+#pragma once
+// What right answers, wrong answers and time-outs do to the round and the
+// player, and the one-second question countdown.
+#include <functional>
+
+#include "campaign/round.h"
+#include "shell/life_rules.h"
+#include "shell/lives.h"
+#include "shell/player.h"
+#include "shell/services.h"
+#include "shell/sounds.h"
+#include "shell/status_bar.h"
+
+namespace campaign {
+
+class Answers {
+ public:
+  Answers(shell::Services& s, shell::Player& p, Round& round, shell::StatusBar& bar,
+          shell::Sounds& sounds, shell::LifeTimer& life, const int& N);
+
+  std::function<void()> showLivesPanel;  // lives run out
+  std::function<void()> closeLivesPanel;
+  std::function<void()> onTimeOut;  // a time-out with lives left: the quiz goes on
+
+  int level() const;  // the level played, Vibor_Urovnya
+  // Everything a right answer changes.
+  void right();
+  // A wrong pick on the option at (x, y): a life, the heart, the bookkeeping.
+  void wrong(double x, double y);
+
+  // _timer_test: starting a running timer changes nothing.
+  void startTimer();
+  void stopTimer();
+  bool timerRunning() const;
+  // The allowance: "Time" sec, 20 when absent.
+  double allowance() const;
+  platform::Control badge() const { return txt_Verno; }
+  void hideBadge();
+  platform::Control display() const { return Test_time; }
+
+ private:
+  void on_timer_test();
+  void timeOut();
+  void loseLife();
+  void storeProgress();
+  void levelUp();
+  void bonusLife();
+  void floatHeart(platform::Control heart, std::function<bool()> step);
+
+  shell::Services& s_;
+  shell::Player& p_;
+  Round& r_;
+  shell::StatusBar& bar_;
+  shell::Sounds& sounds_;
+  shell::LifeTimer& life_;
+  const int& N_;
+  platform::TimerId _timer_test = 0;
+  platform::Control txt_Verno;           // "+7" over the options
+  platform::Control Anim_Serdce;         // life gained
+  platform::Control Anim_Serdce_Vichet;  // life lost
+  platform::Control Test_time;           // question countdown
+  platform::TimerId gainStep_ = 0, lossStep_ = 0;
+};
+
+}  // namespace campaign

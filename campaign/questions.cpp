@@ -1,0 +1,98 @@
+#include "campaign/questions.h"
+
+#include "campaign/levels.h"
+
+namespace campaign {
+
+using shell::PictureKind;
+
+namespace {
+
+constexpr Line S = Line::Shown, U = Line::Unknown, H = Line::Hidden, C = Line::CurrencyName;
+
+// The mixed rounds by right answers so far: 0 (free play) and 1 capital,
+// 2 location, 3 from the capital, 4-7 figures, 8 currency, 9-11 landmark.
+constexpr Question kMixed[12] = {
+    {PictureKind::Landmark, Column::Capital, U, S, S, 0, false},
+    {PictureKind::Landmark, Column::Capital, U, S, S, 0, false},
+    {PictureKind::Map, Column::Name, U, S, U, 0, false},
+    {PictureKind::Map, Column::Name, S, S, U, 0, false},
+    {PictureKind::Map, Column::Population, S, U, S, 17, false},
+    {PictureKind::Map, Column::Gdp, S, S, S, 30, false},
+    {PictureKind::Map, Column::Age, S, S, S, 32, false},
+    {PictureKind::Map, Column::LifeExpectancy, S, S, S, 31, false},
+    {PictureKind::Banknote, Column::Capital, H, H, C, 0, true},
+    {PictureKind::Landmark, Column::Name, S, S, H, 0, false},
+    {PictureKind::Landmark, Column::Name, S, S, H, 0, false},
+    {PictureKind::Landmark, Column::Name, S, S, H, 0, false},
+};
+
+Kind roundKind(int level, int freeKind) {
+  if (level != kFreePlay) return campaign::level(level).kind;
+  switch (freeKind) {
+    case FreeCapital:
+      return Kind::Capital;
+    case FreeFlags:
+      return Kind::Flags;
+    case FreeLocation:
+      return Kind::Location;
+    case FreeCurrency:
+      return Kind::Currency;
+    default:
+      return Kind::World;
+  }
+}
+
+}  // namespace
+
+bool mixedRound(int level, int freeKind) { return roundKind(level, freeKind) == Kind::World; }
+bool flagRound(int level, int freeKind) { return roundKind(level, freeKind) == Kind::Flags; }
+
+Question textQuestion(int level, int freeKind, int rightSoFar) {
+  switch (roundKind(level, freeKind)) {
+    case Kind::Capital:
+      return {PictureKind::Landmark, Column::Capital, H, S, S, 0, false};
+    case Kind::Location:
+      return {PictureKind::Map, Column::Name, H, S, H, 0, false};
+    case Kind::Population:
+      return {PictureKind::Map, Column::Population, S, H, S, 0, false};
+    case Kind::Currency:
+      return {PictureKind::Banknote, Column::Capital, H, H, C, 0, true};
+    default:
+      return kMixed[rightSoFar < 0 ? 0 : rightSoFar > 11 ? 11 : rightSoFar];
+  }
+}
+
+const std::string& cell(const shell::CombinedRow& row, Column c) {
+  switch (c) {
+    case Column::Capital:
+      return row.Stolica;
+    case Column::Name:
+      return row.NameCountry;
+    case Column::Population:
+      return row.facts->Naseleniye;
+    case Column::Gdp:
+      return row.facts->VVP;
+    case Column::Age:
+      return row.facts->Year;
+    case Column::LifeExpectancy:
+      return row.facts->SPJ;
+  }
+  return row.NameCountry;
+}
+
+std::string line(const shell::CombinedRow& row, Line how, const std::string& fact) {
+  switch (how) {
+    case Line::Shown:
+      return fact;
+    case Line::Unknown:
+      return "?";
+    case Line::Hidden:
+      return "???";
+    case Line::CurrencyName:
+      return row.MoneyName;
+  }
+  return fact;
+}
+
+}  // namespace campaign

@@ -1,0 +1,37 @@
+#pragma once
+// What each text-answer question shows: its picture, the column of its
+// options and which facts of the card stay hidden.
+#include <string>
+
+#include "shell/countries.h"
+#include "shell/pictures.h"
+
+namespace campaign {
+
+enum class Column { Capital, Name, Population, Gdp, Age, LifeExpectancy };
+// How a card line shows the asked country's fact.
+enum class Line { Shown, Unknown, Hidden, CurrencyName };  // fact, "?", "???", currency
+
+struct Question {
+  shell::PictureKind picture;
+  Column options;
+  Line capital, population, name;
+  int labelSlot;  // UI slot of the label panel, 0 for none
+  bool currency;  // capitals of all countries with the asked currency count as right
+};
+
+// The question of a text-answer round of `level` (free play: `freeKind`)
+// with `rightSoFar` right answers; the mixed rounds change kind with them.
+Question textQuestion(int level, int freeKind, int rightSoFar);
+
+// Whether the round mixes its kinds (levels 5, 10, ..., 30, free-play World).
+bool mixedRound(int level, int freeKind);
+// Whether the round's questions are flag questions (flag levels, free-play Flags).
+bool flagRound(int level, int freeKind);
+
+// An option's text from the working tables.
+const std::string& cell(const shell::CombinedRow& row, Column c);
+// A card line's text.
+std::string line(const shell::CombinedRow& row, Line how, const std::string& fact);
+
+}  // namespace campaign

@@ -1,0 +1,82 @@
+#pragma once
+// The two quiz screens: the flag quiz (screen 4) and the text-answer quiz
+// (screen 6). Both run one body; they differ in their option controls.
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "campaign/answers.h"
+#include "campaign/questions.h"
+#include "campaign/round.h"
+#include "shell/countries.h"
+#include "shell/pictures.h"
+#include "shell/player.h"
+#include "shell/services.h"
+#include "shell/sounds.h"
+#include "shell/status_bar.h"
+#include "shell/texts.h"
+
+namespace campaign {
+
+class Quiz {
+ public:
+  Quiz(shell::Services& s, shell::Player& p, Round& round, Answers& answers, shell::StatusBar& bar,
+       shell::Sounds& sounds, const shell::Texts& texts, const shell::CountryTables& countries,
+       shell::Pictures& pictures, std::vector<shell::CombinedRow>& pool, int& N);
+
+  std::function<void(int)> show;            // switches screens
+  std::function<void()> fl_btn_Nazad;       // Back on the quiz card
+  std::function<void(int, int)> celebrate;  // a fanfare-worthy moment at (x, y)
+
+  void ScreenFlagQuiz(platform::Control screen);
+  void ScreenAnswerQuiz(platform::Control screen);
+  // Takes the quiz down for leaving the round; true when it was shown.
+  void leave();
+  // A rewarded video on an open question: its full time again.
+  void restartQuestion();
+
+ private:
+  void enter(platform::Control screen, bool flags);
+  void nextQuestion();
+  void layFlagQuestion();
+  void layTextQuestion();
+  void tap(int k);
+  void wrongPick(int k);
+  void fl_Btn_Podskaz();
+  void startSlideOut();
+  void slideTick();
+  void questionEnd();
+  void consumeAsked();
+  void goOnOrEnd(bool goOn);
+  void roundEnd();
+  void takeDownQuestion();
+  bool isRight(int k) const;
+  const shell::CombinedRow& row(int position) const { return pool_.at(position); }
+  platform::Control option(int k) const;
+  platform::Control cover(int k) const;
+  std::string counter() const;
+  int level() const { return answers_.level(); }
+  bool freePlay() const { return r_.fon_indikator_Vibor_Uroven != NoFreeKind; }
+
+  shell::Services& s_;
+  shell::Player& p_;
+  Round& r_;
+  Answers& answers_;
+  shell::StatusBar& bar_;
+  shell::Sounds& sounds_;
+  const shell::Texts& texts_;
+  const shell::CountryTables& countries_;
+  shell::Pictures& pictures_;
+  std::vector<shell::CombinedRow>& pool_;  // the working tables
+  int& N_;
+  platform::Control screen_;
+  bool flags_ = false;  // screen 4
+  bool open_ = false;   // the question takes answers and a hint
+  Question q_{};
+  platform::Control Btn_Podskaz;  // hint, 50 coins
+  platform::Control Panel_vopros;  // question label of the mixed rounds
+  platform::TimerId slide_ = 0;    // _timer_loading / _timer_loading_2_
+  int ticks_ = 0;
+};
+
+}  // namespace campaign

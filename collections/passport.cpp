@@ -1,0 +1,173 @@
+#include "collections/passport.h"
+
+#include "collections/passport_rules.h"
+
+namespace collections {
+
+namespace {
+// The name the main menu shows for a player who has none; it can never be one.
+constexpr std::string_view kNoName = "UserName";
+constexpr double kSuggestionY[3] = {415, 444, 473};
+}  // namespace
+
+Passport::Passport(shell::Services& s, shell::Player& p, const shell::Texts& texts,
+                   shell::Sounds& sounds, const shell::CountryTables& countries,
+                   std::vector<shell::CombinedRow>& combined, Online& online,
+                   Connection& connection)
+    : s_(s),
+      p_(p),
+      texts_(texts),
+      sounds_(sounds),
+      countries_(countries),
+      massiv_NameCountry(combined),
+      online_(online),
+      connection_(connection),
+      Panel_pasport(s.stage.create("panels/Passport")) {
+  Panel_pasport.setPos(240, 400);
+  for (int k = 0; k < 3; ++k) {
+    Dinam_txt_nameCountry[k] = s.stage.create("panels/CountrySuggestion");
+    Dinam_txt_nameCountry[k].set("objectName", "Dinam_txt_nameCountry_" + std::to_string(k + 1));
+    Dinam_txt_nameCountry[k].setPos(240, kSuggestionY[k]);
+  }
+}
+
+void Passport::buildNames() { massiv_NameCountry = countries_.combine(shell::kWorldOrder); }
+
+void Passport::fl_btn_Reiting() {
+  sounds_.click();
+  buildNames();
+  online_.massiv_Flag.clear();
+  for (shell::Continent c : shell::kWorldOrder)
+    for (const shell::Country* country : countries_.of(c)) online_.massiv_Flag.push_back(country);
+  if (!nameButton || nameButton().text() == kNoName) return open();
+  setLabels();
+  connection_.connectt_Server();
+}
+
+void Passport::fl_btn_Pasport() {
+  sounds_.click();
+  buildNames();
+  online_.massiv_Flag.clear();
+  open();
+}
+
+void Passport::open() {
+  s_.stage.add(Panel_pasport);
+  setLabels();
+  Panel_pasport["userCountry"].on("edited", [this] { textHandler_userCountry(); });
+  Panel_pasport["btn_cancel_pasport"].onTap([this] { f1_cancel_pasp(); });
+  Panel_pasport["loginbtn"].onTap([this] { handleLoginRequest(); });
+}
+
+void Passport::setLabels() {
+  Panel_pasport["username"].set("maximumLength", 20.0);
+  Panel_pasport["txt_passport"].setText(texts_[57]);
+  Panel_pasport["txt_pas_name"].setText(texts_[41]);
+  Panel_pasport["txt_pas_country"].setText(texts_[42]);
+  Panel_pasport["txt_pas_email"].setText(texts_[43]);
+}
+
+void Passport::hide() {
+  s_.stage.remove(Panel_pasport);
+  for (const char* c : {"krestik_Name", "krestik_Country", "krestik_Mail"}) cross(c, false);
+  Panel_pasport["loginbtn"].clearTap();
+}
+
+std::u16string Passport::field(const char* name) const {
+  return s_.text.utf16(Panel_pasport[name].text());
+}
+
+void Passport::cross(const char* name, bool on) { Panel_pasport[name].setOpacity(on ? 1 : 0); }
+
+void Passport::textHandler_userCountry() {
+  delete_Dinam_txt();
+  std::vector<std::u16string> names;
+  for (const shell::CombinedRow& row : massiv_NameCountry)
+    names.push_back(s_.text.utf16(row.NameCountry));
+  std::u16string text = field("userCountry");
+  p_.User_country = exactCountry(names, text);
+  if (p_.User_country != -1) return;
+  std::u16string lower = s_.text.toLowerSimple(text);
+  Panel_pasport["userCountry"].setText(s_.text.utf8(lower));
+  for (std::u16string& n : names) n = s_.text.toLowerSimple(n);
+  Suggestions found = suggestCountries(names, lower);
+  i_passport = found.i_passport;
+  for (std::size_t k = 0; k < found.shown.size(); ++k) {
+    platform::Control& c = Dinam_txt_nameCountry[k];
+    c["txt_namecountry"].setText(massiv_NameCountry[found.shown[k]].NameCountry);
+    s_.stage.add(c);
+    c.onTap([this, k] { vibor_country_passport(static_cast<int>(k)); });
+  }
+  i_passport = 0;
+}
+
+void Passport::vibor_country_passport(int k) {
+  Panel_pasport["userCountry"].setText(Dinam_txt_nameCountry[k]["txt_namecountry"].text());
+  delete_Dinam_txt();
+}
+
+void Passport::delete_Dinam_txt() {
+  for (platform::Control& c : Dinam_txt_nameCountry) {
+    c.clearTap();
+    s_.stage.remove(c);
+  }
+}
+
+void Passport::f1_cancel_pasp() {
+  ++checks_;  // a name check still under way must not register after Cancel
+  s_.stage.remove(Panel_pasport);
+  delete_Dinam_txt();
+  Panel_pasport["btn_cancel_pasport"].clearTap();
+  Panel_pasport["loginbtn"].clearTap();
+}
+
+void Passport::handleLoginRequest() {
+  std::string name = Panel_pasport["username"].text();
+  std::string country = Panel_pasport["userCountry"].text();
+  UserEmail = Panel_pasport["userEmail"].text();
+  online_._username = name;
+  p_.User_country = -1;
+  for (std::size_t k = 0; k < massiv_NameCountry.size(); ++k)
+    if (massiv_NameCountry[k].NameCountry == country) {
+      p_.User_country = static_cast<int>(k);
+      break;
+    }
+  // "UserName" is what the menu shows for nobody: as a name it is taken.
+  bool nameTaken = name == kNoName;
+  if (!name.empty() && !nameTaken && !country.empty() && !UserEmail.empty()) {
+    int check = checks_;
+    s_.backend.signIn(
+        s_.config.gameId, name,
+        [this, check](platform::BackendClient client) {
+          if (check == checks_) handleConnectProverka(client);
+        },
+        [this, check](std::string) {
+          if (check == checks_) connection_.handleError();
+        });
+  }
+  cross("krestik_Name", name.empty() || nameTaken);
+  cross("krestik_Country", country.empty());
+  cross("krestik_Mail", UserEmail.empty());
+}
+
+void Passport::handleConnectProverka(const platform::BackendClient& client) {
+  online_._client = client;
+  int check = checks_;
+  std::string name = *client.userId;
+  s_.backend.loadMyPlayerObject(client, [this, check, name](platform::PlayerObject object) {
+    if (check != checks_) return;
+    online_._playerobject = object;
+    if (object.level) return cross("krestik_Name", true);
+    if (p_.User_country == -1) return cross("krestik_Country", true);
+    s_.terranom.set("UserEmail", UserEmail);
+    s_.terranom.set("User_country", p_.User_country);
+    s_.terranom.set("_username", name);
+    if (nameButton) nameButton().setText(name);
+    if (online_.massiv_Flag.size() > 5) return connection_.connectt_Server();
+    s_.stage.remove(Panel_pasport);
+    delete_Dinam_txt();
+    Panel_pasport["loginbtn"].clearTap();
+  });
+}
+
+}  // namespace collections
