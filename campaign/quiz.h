@@ -73,7 +73,7 @@ class Quiz {
   bool flags_ = false;  // screen 4
   bool open_ = false;   // the question takes answers and a hint
   Question q_{};
-  platform::Control Btn_Podskaz;  // hint, 50 coins
+  platform::Control Btn_Podskaz;   // hint, 50 coins
   platform::Control Panel_vopros;  // question label of the mixed rounds
   platform::TimerId slide_ = 0;    // _timer_loading / _timer_loading_2_
   int ticks_ = 0;

@@ -17,22 +17,22 @@ namespace collections {
 class AchievementsScreen {
  public:
   AchievementsScreen(shell::Services& s, shell::Player& p, const shell::Texts& texts,
-                     shell::Sounds& sounds, shell::StatusBar& bar, shell::Screens& screens,
-                     int& N, int& NN);
+                     shell::Sounds& sounds, shell::StatusBar& bar, shell::Screens& screens, int& N,
+                     int& NN);
 
   void enter(platform::Control screen);  // ScreenAchievements
 
  private:
-  void proverka_Dostij();  // marks the earned tiles, shows coins and totals
-  void fl_dostij(int n);   // tap on tile n
-  void Stiranie_filtrov1();  // no tile highlighted
-  void otkluch_btn_buy();    // withdraws the Buy offer
-  void fl_btn_Buy_D();       // the purchase
+  void proverka_Dostij();       // marks the earned tiles, shows coins and totals
+  void fl_dostij(int n);        // tap on tile n
+  void Stiranie_filtrov1();     // no tile highlighted
+  void otkluch_btn_buy();       // withdraws the Buy offer
+  void fl_btn_Buy_D();          // the purchase
   void fl_btn_Firwork_Next2();  // Back
   // Paging: the forward arrow is btn_Righth_Items, served by fl_btn_Left_Items.
   void fl_btn_Left_Items();
   void fl_btn_Righth_Items();
-  void slide(int direction);  // slideLeft1 (+1) / slideRight1 (-1)
+  void slide(int direction);        // slideLeft1 (+1) / slideRight1 (-1)
   void moveGallery(int direction);  // moveGalleryLeft1 / moveGalleryRight1
   void wireArrows();
   void pageRule();
@@ -47,9 +47,9 @@ class AchievementsScreen {
   int& N_;
   int& NN_;
   platform::Control screen_;
-  int currentGalleryItem = 1;  // page shown, 1-3
-  int totalGalleryItems = 3;   // pages of the strip
-  int slideCounter = 0;        // steps done of the running page move
+  int currentGalleryItem = 1;              // page shown, 1-3
+  int totalGalleryItems = 3;               // pages of the strip
+  int slideCounter = 0;                    // steps done of the running page move
   std::optional<platform::TimerId> step_;  // the running move's per-frame step
 };
 

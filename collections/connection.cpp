@@ -2,7 +2,6 @@
 
 namespace collections {
 
-
 Spinner::Spinner(shell::Services& s) : s_(s), Panel_Perehod(s.stage.create("panels/Spinner")) {
   Panel_Perehod.setPos(240, 300);
   Panel_Perehod.setOpacity(1);

@@ -16,10 +16,10 @@ namespace collections {
 
 // What the passport, the connection and the rating screen share.
 struct Online {
-  std::optional<platform::BackendClient> _client;        // the last signed-in client
-  std::optional<platform::PlayerObject> _playerobject;   // the player object loaded last
-  std::optional<std::string> _username;                  // the name of Register in this run
-  std::vector<const shell::Country*> massiv_Flag;        // flags in world order, or empty
+  std::optional<platform::BackendClient> _client;       // the last signed-in client
+  std::optional<platform::PlayerObject> _playerobject;  // the player object loaded last
+  std::optional<std::string> _username;                 // the name of Register in this run
+  std::vector<const shell::Country*> massiv_Flag;       // flags in world order, or empty
 };
 
 // The transition spinner: a wheel that turns while the game waits.

@@ -50,10 +50,10 @@ class Passport {
   std::vector<shell::CombinedRow>& massiv_NameCountry;  // the shared working table of names
   Online& online_;
   Connection& connection_;
-  platform::Control Panel_pasport;                       // passport panel
+  platform::Control Panel_pasport;                         // passport panel
   std::array<platform::Control, 3> Dinam_txt_nameCountry;  // the three suggestions
-  int i_passport = 0;                                    // matches of the last scan
-  std::string UserEmail;                                 // e-mail of the last Register
+  int i_passport = 0;                                      // matches of the last scan
+  std::string UserEmail;                                   // e-mail of the last Register
   int checks_ = 0;  // Cancel ends every name check begun before it
 };
 

@@ -40,9 +40,9 @@ class RatingScreen {
   ServerErrorPanel& error_;
   int& N_;
   platform::Control screen_;
-  int visit_ = 0;               // answers for an earlier visit are dropped
-  int currentGalleryItem = 1;   // the page shown
-  int totalGalleryItems = 0;    // pages of the list
+  int visit_ = 0;              // answers for an earlier visit are dropped
+  int currentGalleryItem = 1;  // the page shown
+  int totalGalleryItems = 0;   // pages of the list
 };
 
 }  // namespace collections

@@ -7,7 +7,6 @@ namespace collections {
 void SocialScreen::ScreenSocial(platform::Control screen) {
   N_ = shell::ScreenSocial;
   screen["txt_Name_app"].setText(texts_[0]);
-  screen["txt_Back"].setText(texts_[28]);
   screen["btn_Back"].onTap([this] {
     sounds_.click();
     if (showMainMenu) showMainMenu();

@@ -32,29 +32,72 @@ GameRoot::GameRoot(Services& services)
       rate_(services, sounds_, texts_),
       languages_(services.stage, services.terranom, services.ads),
       serverError_(services, texts_),
+      spinner_(services),
+      connection_(services, player, online_, spinner_, serverError_, N),
+      passport_(services, player, texts_, sounds_, countries_, combined_, online_, connection_),
+      rating_(services, texts_, sounds_, bar_, spinner_, online_, serverError_, N),
+      social_(texts_, sounds_, N),
       menu_(services, player, texts_, bar_, sounds_,
             {reward_, settings_, rate_, reminder_, languages_}, N, NN, combined_),
-      achievements_(services, player, texts_, sounds_, bar_, screens_, N, NN) {
+      campaign_(services, player, bar_, sounds_, texts_, countries_, pictures_, life_, rate_,
+                combined_, N, NN),
+      achievements_(services, player, texts_, sounds_, bar_, screens_, N, NN),
+      encyclopedia_(services, texts_, sounds_, bar_, countries_, pictures_, combined_, screens_, N) {
   wire();
   screens_.define(ScreenStartup, "screens/Startup", [this](platform::Control c) { startUp(c); });
   screens_.define(ScreenMainMenu, "screens/MainMenu",
-                  [this](platform::Control c) { menu_.enter(c, period_Day); });
-  screens_.define(ScreenSocial, "screens/Social", [this](platform::Control c) {
-    N = ScreenSocial;
-    c["btn_Back"].onTap([this] {
-      sounds_.click();
-      screens_.show(ScreenMainMenu);
-    });
-  });
+                  [this](platform::Control c) {
+                    menuScreen_ = c;
+                    menu_.enter(c, period_Day);
+                  });
+  screens_.define(ScreenSocial, "screens/Social",
+                  [this](platform::Control c) { social_.ScreenSocial(c); });
+  screens_.define(ScreenRating, "screens/Rating",
+                  [this](platform::Control c) { rating_.ScreenRating(c); });
   screens_.define(ScreenAchievements, "screens/Achievements",
                   [this](platform::Control c) { achievements_.enter(c); });
+  screens_.define(ScreenEncyclopedia, "screens/Encyclopedia",
+                  [this](platform::Control c) { encyclopedia_.enter(c); });
+  defineCampaign();
   screens_.show(ScreenStartup);
+}
+
+void GameRoot::defineCampaign() {
+  screens_.define(ScreenFreePlaySetup, "screens/FreePlaySetup",
+                  [this](platform::Control c) { campaign_.freePlay.ScreenFreePlaySetup(c); });
+  screens_.define(ScreenFlagQuiz, "screens/FlagQuiz",
+                  [this](platform::Control c) { campaign_.quiz.ScreenFlagQuiz(c); });
+  screens_.define(ScreenLevelMap, "screens/LevelMap",
+                  [this](platform::Control c) { campaign_.levelMap.ScreenLevelMap(c); });
+  screens_.define(ScreenAnswerQuiz, "screens/AnswerQuiz",
+                  [this](platform::Control c) { campaign_.quiz.ScreenAnswerQuiz(c); });
+  screens_.define(ScreenResults, "screens/Results",
+                  [this](platform::Control c) { campaign_.results.ScreenResults(c); });
+  campaign_.show = [this](int id) { screens_.show(id); };
+  campaign_.showLivesPanel = [this] { lives_.showLivesPanel(); };
+  campaign_.closeLivesPanel = [this] { s_.stage.remove(lives_.control()); };
+  campaign_.openServerError = [this] { serverError_.open(); };
+  if (screens_.defined(ScreenAchievements))
+    campaign_.results.showAchievements = [this] { screens_.show(ScreenAchievements); };
+  menu_.showLevelMap = [this] { screens_.show(ScreenLevelMap); };
+  lives_.leaveRound = [this] { campaign_.Uborka_musora(); };
+  lives_.restartQuestion = [this] { campaign_.quiz.restartQuestion(); };
 }
 
 void GameRoot::wire() {
   life_.setPanel(&lives_);
   lives_.openServerError = [this] { serverError_.open(); };
-  serverError_.retry = [this] { serverError_.close(); };
+  serverError_.retry = [this] { connection_.fl_btn_Povtor_Server(); };
+  connection_.hidePassport = [this] { passport_.hide(); };
+  connection_.openRating = [this] {
+    languages_.hideButton(texts_.Datchik_Vibor_Language());
+    screens_.show(ScreenRating);
+  };
+  passport_.nameButton = [this] { return menuScreen_["txt_Name_User"]; };
+  menu_.fl_btn_Reiting = [this] { passport_.fl_btn_Reiting(); };
+  settings_.fl_btn_Pasport = [this] { passport_.fl_btn_Pasport(); };
+  rating_.showMainMenu = [this] { screens_.show(ScreenMainMenu); };
+  social_.showMainMenu = [this] { screens_.show(ScreenMainMenu); };
   reward_.afterClose = [this] { settings_.poyavlenie_Panel_Nastroiki(); };
   reward_.consentQuery = [this] {
     s_.ads.queryConsent([this] { consent_._onOptInRequiredCallback(); },
@@ -66,6 +109,7 @@ void GameRoot::wire() {
   menu_.showLivesPanel = [this] { lives_.showLivesPanel(); };
   menu_.showSocial = [this] { screens_.show(ScreenSocial); };
   menu_.showAchievements = [this] { screens_.show(ScreenAchievements); };
+  menu_.showEncyclopedia = [this] { screens_.show(ScreenEncyclopedia); };
 }
 
 void GameRoot::applyLanguage(int index) {
@@ -100,8 +144,8 @@ void GameRoot::chooseLanguage() {
 }
 
 void GameRoot::onDownKey() {
-  // The back key never leaves the game; on screens without a way back it only clicks.
-  sounds_.click();
+  // Back on the level map and the quizzes; elsewhere only the click.
+  campaign_.onDownKey();
 }
 
 void GameRoot::fl_Deactivate() { sounds_.setMusicVolume(0); }

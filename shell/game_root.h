@@ -4,8 +4,14 @@
 #include <memory>
 #include <vector>
 
+#include "campaign/campaign.h"
 #include "collections/achievements.h"
+#include "collections/encyclopedia.h"
+#include "collections/connection.h"
+#include "collections/passport.h"
+#include "collections/rating_screen.h"
 #include "collections/server_error.h"
+#include "collections/social.h"
 #include "localization/language_table.h"
 #include "localization/pack_library.h"
 #include "shell/countries.h"
@@ -40,6 +46,7 @@ class GameRoot {
   void startUp(platform::Control screen);
   void chooseLanguage();
   void onDownKey();
+  void defineCampaign();
   void fl_Deactivate();
   void fl_Activate();
   void wire();
@@ -63,8 +70,17 @@ class GameRoot {
   RatePanel rate_;
   localization::LanguageTable languages_;
   collections::ServerErrorPanel serverError_;
+  collections::Online online_;  // what the passport, connection and rating share
+  collections::Spinner spinner_;
+  collections::Connection connection_;
+  collections::Passport passport_;
+  collections::RatingScreen rating_;
+  collections::SocialScreen social_;
+  platform::Control menuScreen_;  // the main menu's controls of its last visit
   MainMenu menu_;
+  campaign::Campaign campaign_;  // level map, free play, quizzes, results
   collections::AchievementsScreen achievements_;
+  collections::Encyclopedia encyclopedia_;
 };
 
 // The country table shipped with the game; a broken one stops it at once.

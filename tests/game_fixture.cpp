@@ -1,6 +1,7 @@
 #include "tests/game_fixture.h"
 
 #include <QElapsedTimer>
+#include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
 #include <QJsonDocument>
@@ -151,6 +152,18 @@ void Game::tap(const std::string& name) {
 
 void Game::key(int qtKey) {
   QTest::keyClick(&view_, static_cast<Qt::Key>(qtKey));
+  settle();
+}
+
+void Game::type(const std::string& field, const std::string& text) {
+  tap(field);
+  QTest::keyClicks(&view_, QString::fromStdString(text));
+  settle();
+}
+
+void Game::paste(const std::string& text) {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+  QTest::keySequence(&view_, QKeySequence::Paste);
   settle();
 }
 

@@ -110,8 +110,10 @@ class FakeSystem : public platform::System {
 };
 
 struct GameOptions {
-  std::string deviceLanguage = "en";
-  std::uint64_t seed = 1;
+  GameOptions(std::string language = "en", std::uint64_t seed = 1, std::string server = {})
+      : deviceLanguage(std::move(language)), seed(seed), server(std::move(server)) {}
+  std::string deviceLanguage;
+  std::uint64_t seed;
   std::string server;  // a rating server; empty: the in-process rating
 };
 
@@ -124,6 +126,10 @@ class Game {
   // Taps the centre of the topmost shown control of that name, as a finger would.
   void tap(const std::string& name);
   void key(int qtKey);
+  // Taps a text field and types into it, key by key.
+  void type(const std::string& field, const std::string& text);
+  // Pastes into the text field that has the focus.
+  void paste(const std::string& text);
   void swipe(platform::Swipe direction);
   void focus(bool active);
   // Lets the game's clock and the wall clock run on.

@@ -33,7 +33,9 @@ TEST(LifeRules, OfflineCredit) {
   for (const Case& c : cases) {
     auto out = creditOffline({c.lives, c.lastTick, 20, c.countdown, kNow});
     EXPECT_EQ(out.lives, c.livesAfter) << c.what;
-    if (c.livesAfter) EXPECT_EQ(out.countdown, c.countdownAfter) << c.what;
+    if (c.livesAfter) {
+      EXPECT_EQ(out.countdown, c.countdownAfter) << c.what;
+    }
   }
 }
 

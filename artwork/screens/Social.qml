@@ -13,7 +13,7 @@ Item {
         icon: "back"
     }
     Caption {
-        text: "Ruravadid"
+        objectName: "txt_Name_app"
         x: 20
         y: 110
         width: 440

@@ -1,0 +1,89 @@
+import QtQuick
+import ".."
+import "../controls"
+
+// The country card's facts: a strip of three pages that slides under the
+// pictures. Page 1 (with the map): state and economy; page 2 (with the
+// landmark): people and religion; page 3 (with the banknote): the currency.
+// The strip's first 430 units lie off the stage, so that its centre stands
+// at 505 while page 1 is in view.
+Item {
+    id: strip
+    objectName: "panel_Encicl_Dannie"
+    width: 1870
+    height: 170
+
+    component Fact: Item {  // a caption over its value
+        property alias caption: cap.objectName
+        property alias value: val.objectName
+        property string icon
+        property real valueSize: 22
+        height: 78
+        Icon { id: pic; name: parent.icon; visible: !!parent.icon; x: 0; width: 34; height: 34; anchors.verticalCenter: parent.verticalCenter }
+        Caption {
+            id: cap
+            x: pic.visible ? 42 : 0
+            width: parent.width - x
+            height: 30
+            font.pixelSize: 16
+            color: Theme.mist
+            horizontalAlignment: Text.AlignLeft
+        }
+        Caption {
+            id: val
+            x: cap.x
+            y: 30
+            width: cap.width
+            height: 46
+            font.pixelSize: parent.valueSize
+            font.bold: true
+            horizontalAlignment: Text.AlignLeft
+        }
+    }
+    component Page: Rectangle {
+        y: 2
+        width: 440
+        height: 166
+        radius: 22
+        color: Qt.rgba(0.04, 0.12, 0.21, 0.82)
+        border.color: Qt.rgba(1, 0.76, 0.27, 0.55)
+        border.width: 2
+    }
+
+    Page {  // page 1: with the map
+        x: 450
+        Fact { x: 18; y: 4; width: 404; icon: "government"; caption: "txt_Forma_Prav"; value: "txt_forma_prav_X" }
+        Fact { x: 18; y: 84; width: 404; icon: "coin"; caption: "tzt_vvp"; value: "txt_vvp_X" }
+    }
+    Page {  // page 2: with the landmark
+        x: 930
+        Fact { x: 18; y: 4; width: 300; icon: "religion"; caption: "txt_religiya"; value: "txt_religiya_X" }
+        Caption {
+            objectName: "txt_religiya_perc"
+            x: 320; y: 34; width: 104; height: 46
+            font.pixelSize: 22; font.bold: true; color: Theme.gold
+            horizontalAlignment: Text.AlignRight; wrapMode: Text.NoWrap
+        }
+        Fact { x: 18; y: 84; width: 150; icon: "heart"; caption: "txt_prod_jizni"; value: "txt_prod_jizni_X" }
+        Caption {
+            objectName: "txt_let"
+            x: 170; y: 114; width: 48; height: 46
+            font.pixelSize: 18; color: Theme.mist
+            horizontalAlignment: Text.AlignLeft; wrapMode: Text.NoWrap
+        }
+        Fact { x: 222; y: 84; width: 150; icon: "people"; caption: "txt_sred_vozr"; value: "txt_sred_vozr_X" }
+        Caption {
+            objectName: "txt_let1"
+            x: 374; y: 114; width: 48; height: 46
+            font.pixelSize: 18; color: Theme.mist
+            horizontalAlignment: Text.AlignLeft; wrapMode: Text.NoWrap
+        }
+    }
+    Page {  // page 3: with the banknote
+        x: 1410
+        Fact { x: 18; y: 4; width: 404; icon: "kind_currency"; caption: "txt_curren"; value: "txt_curren_X" }
+        Fact { x: 18; y: 84; width: 130; caption: "txt_obozn_cur"; value: "txt_obozn_cur_X" }
+        Fact { x: 156; y: 84; width: 130; caption: "txt_bukva_cur"; value: "txt_bukva_cur_X" }
+        Fact { x: 294; y: 84; width: 130; caption: "txt_zifra_cur"; value: "txt_zifra_cur_X" }
+    }
+}

@@ -1,0 +1,26 @@
+import QtQuick
+import ".."
+import "../controls"
+
+// The hint for 50 coins: a gold pill with a bulb.
+GameButton {
+    width: 112
+    height: 50
+    radius: 25
+    face: Theme.gold
+    shade: Theme.goldShade
+    Row {
+        anchors.centerIn: parent
+        spacing: 8
+        Icon { name: "bulb"; width: 28; height: 28; anchors.verticalCenter: parent.verticalCenter }
+        Caption {
+            text: "50"
+            width: 38
+            height: 40
+            font.pixelSize: 22
+            font.bold: true
+            color: Theme.ink
+            wrapMode: Text.NoWrap
+        }
+    }
+}

@@ -1,0 +1,54 @@
+import QtQuick
+import ".."
+import "../controls"
+
+// The chosen level's task: its question kind, its part of the world, its stars.
+Item {
+    width: 464
+    height: 62
+    Rectangle {
+        anchors.fill: parent
+        radius: 20
+        color: Qt.rgba(0.04, 0.12, 0.21, 0.9)
+        border.color: Theme.gold
+        border.width: 1.5
+    }
+    Caption {
+        objectName: "txt_Name_Uroven"
+        x: 16
+        y: 4
+        width: 330
+        height: 32
+        font.pixelSize: 20
+        font.bold: true
+        color: Theme.gold
+        horizontalAlignment: Text.AlignLeft
+        maximumLineCount: 1
+    }
+    Caption {
+        objectName: "txt_ChastSveta_Likbez"
+        x: 16
+        y: 34
+        width: 330
+        height: 24
+        font.pixelSize: 16
+        horizontalAlignment: Text.AlignLeft
+        maximumLineCount: 1
+    }
+    Row {
+        x: 352
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 2
+        Repeater {
+            model: 3
+            Icon {
+                required property int index
+                objectName: "zvezda_" + (index + 1) + "_"
+                name: "star"
+                width: 34
+                height: 34
+                opacity: 0.22
+            }
+        }
+    }
+}

@@ -1,0 +1,40 @@
+import QtQuick
+import ".."
+
+// The wheel that turns while the game waits for the rating service. It
+// takes no taps: what lies beneath keeps its way back.
+Item {
+    width: 120
+    height: 120
+    Rectangle {
+        anchors.fill: parent
+        radius: width / 2
+        color: Theme.night
+        opacity: 0.85
+        border.color: Qt.rgba(1, 0.76, 0.27, 0.5)
+        border.width: 2
+    }
+    Item {
+        objectName: "Koleso_Rotat"
+        anchors.fill: parent
+        anchors.margins: 14
+        Repeater {
+            model: 12
+            Rectangle {
+                required property int index
+                width: 10
+                height: 24
+                radius: 5
+                color: Theme.gold
+                opacity: 0.25 + 0.75 * index / 11
+                x: parent.width / 2 - width / 2
+                y: 0
+                transform: Rotation {
+                    origin.x: 5
+                    origin.y: 46
+                    angle: index * 30
+                }
+            }
+        }
+    }
+}

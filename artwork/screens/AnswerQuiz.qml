@@ -1,0 +1,69 @@
+import QtQuick
+import ".."
+import "../controls"
+import "parts"
+
+// Screen 6: the question card and four answer cards.
+Item {
+    width: 480
+    height: 800
+
+    QuizCard {}
+    Repeater {
+        model: 4
+        GameButton {
+            id: answer
+            required property int index
+            objectName: "karta_vibor_" + (index + 1)
+            property bool right: false
+            width: 218
+            height: 88
+            x: (index % 2 ? 355 : 125) - width / 2
+            y: (index < 2 ? 555 : 660) - height / 2
+            face: right ? Theme.right : Theme.paper
+            shade: right ? "#2E9E7A" : Theme.paperShade
+            Caption {
+                objectName: "txt_karta_vibor_" + (answer.index + 1)
+                anchors.fill: parent
+                anchors.margins: 10
+                font.pixelSize: 24
+                font.bold: true
+                color: answer.right ? Theme.paper : Theme.ink
+            }
+        }
+    }
+    Repeater {  // covers over a wrong pick: the card turns red
+        model: 4
+        Item {
+            required property int index
+            objectName: "Shtora_6kadr_" + (index + 1)
+            property string label
+            visible: false
+            width: 218
+            height: 88
+            x: (index % 2 ? 355 : 126) - width / 2
+            y: (index < 2 ? 555 : 660) - height / 2
+            Rectangle { anchors.fill: parent; anchors.topMargin: 6; radius: 18; color: "#B8413E" }
+            Rectangle {
+                width: parent.width
+                height: parent.height - 6
+                radius: 18
+                color: Theme.wrong
+                Caption {
+                    anchors.fill: parent
+                    anchors.margins: 10
+                    text: parent.parent.label
+                    font.pixelSize: 24
+                    font.bold: true
+                    color: Theme.paper
+                }
+            }
+            MouseArea { anchors.fill: parent }  // a wrong card takes no more taps
+        }
+    }
+    Item {  // the flag quiz's wrong-pick label; unused here
+        objectName: "text_prav"
+        visible: false
+        Text { objectName: "txt_Prav" }
+    }
+}

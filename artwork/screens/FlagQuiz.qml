@@ -1,0 +1,68 @@
+import QtQuick
+import ".."
+import "../controls"
+import "parts"
+
+// Screen 4: the question card and four flags.
+Item {
+    width: 480
+    height: 800
+
+    QuizCard { pictureY: 320 }
+    Repeater {
+        model: 4
+        GameButton {
+            required property int index
+            objectName: "flag_" + (index + 1)
+            property bool right: false
+            width: 170
+            height: 98
+            x: (index % 2 ? 327 : 140) - width / 2
+            y: (index < 2 ? 555 : 660) - height / 2
+            face: right ? Theme.right : Theme.paper
+            shade: right ? "#2E9E7A" : Theme.paperShade
+            PictureSlot {
+                objectName: "slot"
+                anchors.fill: parent
+                anchors.margins: 7
+                framed: false
+            }
+        }
+    }
+    Repeater {  // covers over a wrong pick
+        model: 4
+        Item {
+            required property int index
+            objectName: "shtora" + (index + 1)
+            visible: false
+            width: 170
+            height: 98
+            x: (index % 2 ? 327 : 140) - width / 2
+            y: (index < 2 ? 555 : 660) - height / 2
+            Rectangle { anchors.fill: parent; anchors.bottomMargin: 6; radius: 18; color: Theme.wrong }
+            Icon { name: "cross"; width: 44; height: 44; anchors.centerIn: parent }
+            MouseArea { anchors.fill: parent }
+        }
+    }
+    Item {  // whose flag the wrong pick was
+        objectName: "text_prav"
+        visible: false
+        width: 180
+        height: 34
+        Rectangle {
+            anchors.fill: parent
+            radius: 17
+            color: Theme.night
+            border.color: Theme.wrong
+            border.width: 2
+        }
+        Caption {
+            objectName: "txt_Prav"
+            anchors.fill: parent
+            anchors.margins: 4
+            font.pixelSize: 16
+            font.bold: true
+            maximumLineCount: 1
+        }
+    }
+}

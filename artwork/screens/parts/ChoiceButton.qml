@@ -1,0 +1,45 @@
+import QtQuick
+import "../.."
+import "../../controls"
+
+// A part of the world or a question kind to choose: gold with a glow when chosen.
+Item {
+    id: choice
+    signal tapped()
+    property bool chosen: false
+    property string icon
+    property string captionName
+    width: 132
+    height: 112
+    Rectangle {  // the glow
+        visible: choice.chosen
+        anchors.fill: parent
+        anchors.margins: -7
+        radius: 26
+        color: Theme.gold
+        opacity: 0.3
+    }
+    GameButton {
+        anchors.fill: parent
+        face: choice.chosen ? Theme.gold : Theme.paper
+        shade: choice.chosen ? Theme.goldShade : Theme.paperShade
+        onTapped: choice.tapped()
+        Icon {
+            name: choice.icon
+            width: Math.min(parent.width, parent.height) * 0.46
+            height: width
+            x: choice.width > 140 ? 10 : (parent.width - width) / 2
+            y: choice.width > 140 ? (parent.height - height) / 2 : 8
+        }
+        Caption {
+            objectName: choice.captionName
+            x: choice.width > 140 ? 52 : 6
+            y: choice.width > 140 ? 4 : parent.height * 0.54
+            width: choice.width > 140 ? parent.width - 58 : parent.width - 12
+            height: choice.width > 140 ? parent.height - 8 : parent.height * 0.44
+            font.pixelSize: 17
+            font.bold: true
+            color: Theme.ink
+        }
+    }
+}

@@ -1,0 +1,78 @@
+import QtQuick
+import "../.."
+import "../../controls"
+
+// The question card of both quiz screens: Back, the country's name, its
+// picture on paper and two of its facts ("?" and "???" where hidden).
+Item {
+    id: card
+    objectName: "muv_Play"
+    property real pictureY: 317
+    width: 480
+    height: 800
+
+    RoundButton {
+        objectName: "btn_Nazad"
+        x: 14
+        y: 10
+        width: 50
+        height: 50
+        icon: "back"
+    }
+    Caption {
+        objectName: "txt_NameCountry"
+        x: 20
+        y: 172
+        width: 440
+        height: 36
+        font.pixelSize: 28
+        font.bold: true
+        color: text.charAt(0) === "?" ? Theme.gold : Theme.paper
+        maximumLineCount: 1
+    }
+    Rectangle {  // the picture's shadow on the sea
+        x: 66
+        y: card.pictureY - 116
+        width: 356
+        height: 240
+        radius: 20
+        color: "#000000"
+        opacity: 0.18
+    }
+    PictureSlot {
+        objectName: "Karta"
+        x: 60
+        y: card.pictureY - 120
+        width: 360
+        height: 240
+    }
+    Repeater {
+        model: [{ caption: "txt_Stolica_S", value: "txt_Stolica", x: 20 },
+                { caption: "txt_People", value: "txt_Naselenie", x: 250 }]
+        Item {
+            required property var modelData
+            x: modelData.x
+            y: card.pictureY + 126
+            width: 210
+            height: 58
+            Caption {
+                objectName: modelData.caption
+                width: parent.width
+                height: 22
+                font.pixelSize: 15
+                color: Theme.mist
+                maximumLineCount: 1
+            }
+            Caption {
+                objectName: modelData.value
+                y: 22
+                width: parent.width
+                height: 34
+                font.pixelSize: 22
+                font.bold: true
+                color: text.charAt(0) === "?" ? Theme.gold : Theme.paper
+                maximumLineCount: 1
+            }
+        }
+    }
+}

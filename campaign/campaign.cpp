@@ -1,0 +1,61 @@
+#include "campaign/campaign.h"
+
+#include "shell/screens.h"
+
+namespace campaign {
+
+Campaign::Campaign(shell::Services& s, shell::Player& p, shell::StatusBar& bar,
+                   shell::Sounds& sounds, const shell::Texts& texts,
+                   const shell::CountryTables& countries, shell::Pictures& pictures,
+                   shell::LifeTimer& life, shell::RatePanel& rate,
+                   std::vector<shell::CombinedRow>& pool, int& N, int& NN)
+    : answers(s, p, round, bar, sounds, life, N),
+      quiz(s, p, round, answers, bar, sounds, texts, countries, pictures, pool, N),
+      levelMap(s, p, round, bar, sounds, texts, countries, pool, N),
+      results(s, p, round, bar, sounds, texts, rate, N, NN),
+      freePlay(s, p, round, bar, sounds, texts, countries, pool, N),
+      s_(s),
+      p_(p),
+      sounds_(sounds),
+      N_(N) {
+  auto switchTo = [this](int id) {
+    if (show) show(id);
+  };
+  quiz.show = levelMap.show = results.show = freePlay.show = switchTo;
+  quiz.fl_btn_Nazad = levelMap.fl_btn_Nazad = [this] { fl_btn_Nazad(); };
+  levelMap.Uborka_musora = [this] { Uborka_musora(); };
+  answers.showLivesPanel = [this] {
+    if (showLivesPanel) showLivesPanel();
+  };
+  answers.closeLivesPanel = [this] {
+    if (closeLivesPanel) closeLivesPanel();
+  };
+  results.openServerError = [this] {
+    if (openServerError) openServerError();
+  };
+}
+
+void Campaign::fl_btn_Nazad() {
+  s_.stage.onSwipe(nullptr);
+  sounds_.click();
+  Uborka_musora();
+}
+
+void Campaign::Uborka_musora() {
+  sounds_.click();
+  if (N_ == shell::ScreenLevelMap) {
+    levelMap.leave();
+    if (show) show(shell::ScreenMainMenu);
+  } else if (N_ == shell::ScreenFlagQuiz || N_ == shell::ScreenAnswerQuiz) {
+    quiz.leave();
+    if (p_.Zhizni <= 0) N_ = shell::RoundLeftWithoutLives;
+    if (show) show(shell::ScreenLevelMap);
+  }
+}
+
+void Campaign::onDownKey() {
+  if (N_ == shell::ScreenFreePlaySetup) freePlay.leaveToMainMenu();
+  Uborka_musora();
+}
+
+}  // namespace campaign

@@ -1,0 +1,138 @@
+#include "campaign/free_play_setup.h"
+
+#include <cmath>
+#include <string>
+
+namespace campaign {
+
+using platform::Control;
+
+namespace {
+
+struct Button {
+  const char* name;
+  const char* caption;
+  int slot;
+  double x, y, delay;
+};
+// Continents in the order of fon_indikator1..6; two columns.
+constexpr Button kContinents[6] = {
+    {"btn_Europe", "txt_Europe", 10, 88, 232, 0},
+    {"btn_Asia", "txt_Asia", 11, 228, 232, 0.5},
+    {"btn_NorthAmerica", "txt_NorthAmerica", 12, 88, 362, 0.75},
+    {"btn_SoufAmerica", "txt_SoufAmerica", 13, 88, 492, 1},
+    {"btn_Australiya", "txt_Australiya", 14, 228, 362, 1.25},
+    {"btn_Africa", "txt_Africa", 15, 228, 492, 1.5},
+};
+// Kinds 1-5; one column right of the continents, Flags on top.
+constexpr Button kKinds[5] = {
+    {"btn_Capital", "txt_btn_stolica", 18, 388, 262, 2},
+    {"btn_Flags", "txt_btn_flags", 1, 388, 172, 1.75},
+    {"btn_Location", "txt_btn_location", 25, 388, 352, 2.25},
+    {"btn_Currency", "txt_btn_valuta", 26, 388, 442, 2.5},
+    {"btn_World", "txt_btn_around", 27, 388, 532, 2.75},
+};
+
+}  // namespace
+
+FreePlaySetup::FreePlaySetup(shell::Services& s, shell::Player& p, Round& round,
+                             shell::StatusBar& bar, shell::Sounds& sounds,
+                             const shell::Texts& texts, const shell::CountryTables& countries,
+                             std::vector<shell::CombinedRow>& pool, int& N)
+    : s_(s),
+      p_(p),
+      r_(round),
+      bar_(bar),
+      sounds_(sounds),
+      texts_(texts),
+      countries_(countries),
+      pool_(pool),
+      N_(N) {}
+
+void FreePlaySetup::ScreenFreePlaySetup(Control screen) {
+  screen_ = screen;
+  N_ = 3;
+  bar_.showAtBottom();
+  p_.percent = shell::experienceShare(p_);
+  s_.terranom.set("percent", *p_.percent);
+  p_.Ur_percent = std::floor(*p_.percent * 100);
+  bar_.refresh(p_, *p_.percent);
+  bar_.setLabels(texts_[6], texts_[7]);
+  screen_["txt_Chast_Sveta"].setText(texts_[9]);
+  r_.fon_indikator.fill(0);
+  r_.fon_indikator_Vibor_Uroven = FreeWorld;
+  for (int c = 0; c < 6; ++c) {
+    const Button& b = kContinents[c];
+    Control button = screen_[b.name];
+    button[b.caption].setText(texts_[b.slot]);
+    button.setFlag("chosen", false);
+    button.onTap([this, c] { toggle(c); });
+    if (c > 0) {  // Europe stands in place; the others come in from the left edge
+      button.setOpacity(0);
+      button.setPos(-60, b.y);
+    }
+    s_.tweens.to(button, {b.x, b.y, {}, 1}, 1.0, platform::Ease::OutBack, {}, b.delay);
+  }
+  for (int k = 0; k < 5; ++k) {
+    const Button& b = kKinds[k];
+    Control button = screen_[b.name];
+    button[b.caption].setText(texts_[b.slot]);
+    button.setFlag("chosen", k + 1 == FreeWorld);
+    button.setOpacity(0);
+    button.setPos(470, 20);
+    s_.tweens.to(button, {b.x, b.y, {}, 1}, k == 4 ? 1.5 : 1.0, platform::Ease::OutBack, {},
+                 b.delay);
+    button.onTap([this, k] { choose(k + 1); });
+  }
+  pool_.clear();
+  screen_["btn_Start"].onTap([this] { fl_btn_PlayFlag_3(); });
+  screen_["btn_Nazad_3"].onTap([this] { fl_btn_Nazad_3(); });
+}
+
+void FreePlaySetup::toggle(int c) {
+  sounds_.click();
+  int& chosen = r_.fon_indikator[c];
+  chosen = chosen == 1 ? 0 : 1;
+  screen_[kContinents[c].name].setFlag("chosen", chosen == 1);
+}
+
+void FreePlaySetup::choose(int kind) {
+  sounds_.click();
+  for (int k = 0; k < 5; ++k) screen_[kKinds[k].name].setFlag("chosen", k + 1 == kind);
+  r_.fon_indikator_Vibor_Uroven = kind;
+}
+
+void FreePlaySetup::fl_btn_PlayFlag_3() {
+  sounds_.click();
+  pool_ = countries_.combine(chosenContinents(r_));
+  if (pool_.empty()) return;
+  takeDownButtons();
+  bar_.remove();
+  r_.initialCount = static_cast<int>(pool_.size());
+  if (show) show(r_.fon_indikator_Vibor_Uroven == FreeFlags ? 4 : 6);
+}
+
+void FreePlaySetup::fl_btn_Nazad_3() {
+  sounds_.click();
+  takeDownButtons();
+  if (show) show(5);
+}
+
+void FreePlaySetup::leaveToMainMenu() {
+  takeDownButtons();
+  bar_.remove();
+  if (show) show(2);
+}
+
+void FreePlaySetup::takeDownButtons() {
+  for (const Button& b : kContinents) {
+    s_.tweens.stop(screen_[b.name]);
+    screen_[b.name].clearTap();
+  }
+  for (const Button& b : kKinds) {
+    s_.tweens.stop(screen_[b.name]);
+    screen_[b.name].clearTap();
+  }
+}
+
+}  // namespace campaign

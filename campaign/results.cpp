@@ -1,0 +1,199 @@
+#include "campaign/results.h"
+
+#include <cmath>
+#include <string>
+
+namespace campaign {
+
+using platform::Control;
+
+namespace {
+std::string plus(double v) { return "+" + std::to_string(static_cast<long long>(v)); }
+}  // namespace
+
+Results::Results(shell::Services& s, shell::Player& p, Round& round, shell::StatusBar& bar,
+                 shell::Sounds& sounds, const shell::Texts& texts, shell::RatePanel& rate, int& N,
+                 int& NN)
+    : s_(s),
+      p_(p),
+      r_(round),
+      bar_(bar),
+      sounds_(sounds),
+      texts_(texts),
+      rate_(rate),
+      N_(N),
+      NN_(NN),
+      btn_na_1_5(s.stage.create("panels/DoubleExperience")),
+      Zvezda_512(s.stage.create("panels/ExperienceStar")) {
+  btn_na_1_5.setPos(240, 612);
+  Zvezda_512.setPos(240, 400);
+}
+
+void Results::ScreenResults(Control screen) {
+  screen_ = screen;
+  bool first = NN_ == 0;
+  if (first) played_ = static_cast<int>(p_.Vibor_Urovnya.value_or(1));
+  s_.ads.hideBanner();
+  wireVideo();
+  N_ = 7;
+  if (first) {
+    bar_.remove();
+    sounds_.stopMusic();
+    sounds_.fanfare();
+  }
+  screen_["txt_Ne_Verno_otvet"].setText(std::to_string(r_.Ne_Verno_Otvet));
+  screen_["txt_Verno_otvet"].setText(std::to_string(r_.Verno_Otvet));
+  screen_["txt_Uroven_Vibor"].setText(std::to_string(played_));
+  screen_["txt_Level_Language"].setText(texts_[6]);
+  screen_["txt_Dostijeniya"].setText(texts_[40]);
+  r_.fon_indikator_Vibor_Uroven = NoFreeKind;
+  screen_["btn_Firwork_Next"].onTap([this] { fl_btn_Firwork_Next(); });
+  screen_["btn_Firwork_Dostij"].onTap([this] { fl_btn_Firwork_Dostij(); });
+  headline();
+  stars();
+  if (first) unlock();
+  BonusSums sums = recomputeSums(readAchievementRecords(s_.terranom));
+  p_.Life_D = sums.Life_D;
+  p_.EXP_D = sums.EXP_D;
+  p_.Money_D = sums.Money_D;
+  p_.TimeLive_D = sums.TimeLive_D;
+  p_.TimeRound_D = sums.TimeRound_D;
+  if (first) payOut();
+  bonusTexts();
+  storeProgress();
+  if (first) burst();
+  NN_ = 0;
+}
+
+void Results::wireVideo() {
+  s_.stage.add(btn_na_1_5);
+  if (TT == 1) {
+    btn_na_1_5.onTap([this] { fl_btn_na_1_5(); });
+    btn_na_1_5.setOpacity(1);
+  } else {
+    btn_na_1_5.clearTap();
+    btn_na_1_5.setOpacity(0.2);
+  }
+}
+
+void Results::headline() {
+  screen_["txt_Nadpis"].setText(texts_[continentSlot(played_)]);
+  screen_["txt_Nadpis1"].setText(texts_[kindSlot(played_)]);
+}
+
+void Results::stars() {
+  int n = roundStars(played_, r_.Verno_NUMBER);
+  for (int k = 1; k <= 3; ++k) screen_["zvezda_1" + std::to_string(k)].setOpacity(k <= n ? 1 : 0.2);
+  if (n == 3 && NN_ == 0 && s_.terranom.number("ocenka") != 1.0) rate_.poyavlenie_Panel_Ocenite();
+}
+
+void Results::unlock() {
+  auto stored = shell::Stored{s_.terranom}.whole("Uroven_User", 1, kLevels);
+  double chosen = p_.Vibor_Urovnya.value_or(played_);
+  if (p_.Uroven_User == 1) {
+    p_.Uroven_User = 2;
+    chosen += 1;
+  }
+  if (stored && chosen == *stored) {
+    p_.Uroven_User = std::min(p_.Uroven_User + 1, kLevels);
+    chosen = std::min(chosen + 1, static_cast<double>(kLevels));
+  }
+  p_.Vibor_Urovnya = chosen;
+}
+
+void Results::payOut() {
+  BonusSums sums{p_.Life_D, p_.EXP_D, p_.Money_D, p_.TimeLive_D, p_.TimeRound_D};
+  p_.i += p_.EXP_D;
+  p_.Zhizni += static_cast<int>(p_.Life_D);
+  p_.Money += static_cast<int>(p_.Money_D);
+  p_.sec = questionSeconds(sums);
+  s_.time.set("sec", p_.sec);
+  s_.time.set("min_Live", static_cast<double>(lifePeriodMinutes(sums)));
+  s_.terranom.set("Life_D", p_.Life_D);
+  s_.terranom.set("EXP_D", p_.EXP_D);
+  s_.terranom.set("Money_D", p_.Money_D);
+  s_.terranom.set("TimeLive_D", p_.TimeLive_D);
+  s_.terranom.set("TimeRound_D", p_.TimeRound_D);
+}
+
+void Results::bonusTexts() {
+  screen_["txt_Life_D"].setText(plus(p_.Life_D));
+  screen_["txt_EXP_D"].setText(plus(p_.EXP_D));
+  screen_["txt_Money_D"].setText(plus(p_.Money_D));
+  screen_["txt_TimeLive_D"].setText(
+      std::to_string(static_cast<int>(std::floor(p_.TimeLive_D * 20))) + ":00");
+  screen_["txt_TimeRound_D"].setText(
+      "00:" + std::to_string(static_cast<int>(std::floor(p_.TimeRound_D * 20))));
+}
+
+void Results::storeProgress() {
+  s_.terranom.set("Uroven_User", static_cast<double>(p_.Uroven_User));
+  s_.terranom.set("Vibor_Urovnya", p_.Vibor_Urovnya.value_or(played_));
+  s_.terranom.set("User_Level", static_cast<double>(p_.User_Level));
+  s_.terranom.set("Ur_percent_total", p_.Ur_percent_total);
+  s_.terranom.set("Money", static_cast<double>(p_.Money));
+  s_.terranom.set("i", p_.i);
+  if (p_.percent) s_.terranom.set("percent", *p_.percent);
+  s_.terranom.set("Zhizni", static_cast<double>(p_.Zhizni));
+}
+
+void Results::fl_btn_Firwork_Next() {
+  r_.Ne_Verno_Otvet = 0;
+  r_.Verno_Otvet = 0;
+  screen_["btn_Firwork_Next"].clearTap();
+  screen_["btn_Firwork_Dostij"].clearTap();
+  btn_na_1_5.clearTap();
+  s_.stage.remove(btn_na_1_5);
+  TT = 1;
+  if (show) show(5);
+}
+
+void Results::fl_btn_Firwork_Dostij() {
+  if (!showAchievements) return;  // the achievements screen is not there yet
+  s_.stage.remove(btn_na_1_5);
+  showAchievements();
+}
+
+void Results::fl_btn_na_1_5() {
+  if (!s_.ads.rewardedReady()) {
+    if (openServerError) openServerError();
+    return;
+  }
+  s_.ads.showRewarded([this] { onRewardGranted_1_5(); }, [] {}, [] {});
+}
+
+void Results::onRewardGranted_1_5() {
+  btn_na_1_5.clearTap();
+  btn_na_1_5.setOpacity(0.2);
+  TT = 0;
+  p_.i += p_.EXP_D;
+  s_.terranom.set("i", p_.i);
+  if (screen_.alive()) screen_["txt_EXP_D"].setText(plus(2 * p_.EXP_D));
+  i_poluch_opit = static_cast<int>(p_.EXP_D);
+  poluchenie_opita();
+}
+
+void Results::poluchenie_opita() {
+  Zvezda_512.setScale(0.1);
+  Zvezda_512["txt_opit"].setText("+" + std::to_string(i_poluch_opit));
+  s_.stage.add(Zvezda_512);
+  Control star = Zvezda_512;
+  s_.tweens.to(star, {240, 400, 1, 0}, 2.0, platform::Ease::Out, [this, star] {
+    s_.stage.remove(star);
+    star.setOpacity(1);
+  });
+}
+
+void Results::burst() {
+  // Each particle: a turn, an opacity from 0.8 up to 1.1 and a first frame 1-5.
+  Control holder = screen_["firework1_21"];
+  std::string seeds;
+  for (int n = 0; n < 42; ++n) {
+    double turn = s_.random.next() * 360, alpha = 0.8 + s_.random.next() * 0.3;
+    int frame = static_cast<int>(std::floor(s_.random.next() * 5)) + 1;
+    seeds += std::to_string(turn) + "," + std::to_string(alpha) + "," + std::to_string(frame) + ";";
+  }
+  holder.set("seeds", seeds);
+}
+
+}  // namespace campaign

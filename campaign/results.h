@@ -1,0 +1,61 @@
+#pragma once
+// Screen 7: the round's counts and stars, the unlock of the next level and
+// the end-of-level bonuses, with the double-experience video.
+#include <functional>
+
+#include "campaign/achievement_rows.h"
+#include "campaign/round.h"
+#include "shell/player.h"
+#include "shell/services.h"
+#include "shell/settings_panels.h"
+#include "shell/sounds.h"
+#include "shell/status_bar.h"
+#include "shell/texts.h"
+
+namespace campaign {
+
+class Results {
+ public:
+  Results(shell::Services& s, shell::Player& p, Round& round, shell::StatusBar& bar,
+          shell::Sounds& sounds, const shell::Texts& texts, shell::RatePanel& rate, int& N,
+          int& NN);
+
+  std::function<void(int)> show;           // switches screens
+  std::function<void()> showAchievements;  // Rewards; unset while that screen is missing
+  std::function<void()> openServerError;   // no video ready
+
+  void ScreenResults(platform::Control screen);
+  int TT = 1;  // 1 while the double-experience video is offered
+
+ private:
+  void wireVideo();
+  void headline();
+  void stars();
+  void unlock();
+  void payOut();
+  void bonusTexts();
+  void storeProgress();
+  void fl_btn_Firwork_Next();
+  void fl_btn_Firwork_Dostij();
+  void fl_btn_na_1_5();
+  void onRewardGranted_1_5();
+  void poluchenie_opita();
+  void burst();
+
+  shell::Services& s_;
+  shell::Player& p_;
+  Round& r_;
+  shell::StatusBar& bar_;
+  shell::Sounds& sounds_;
+  const shell::Texts& texts_;
+  shell::RatePanel& rate_;
+  int& N_;
+  int& NN_;
+  platform::Control screen_;
+  platform::Control btn_na_1_5;  // double experience for a video
+  platform::Control Zvezda_512;  // the experience star
+  int played_ = 1;               // P: the level of the round
+  int i_poluch_opit = 0;         // the amount the star shows
+};
+
+}  // namespace campaign
