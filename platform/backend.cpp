@@ -106,11 +106,11 @@ void RatingBackend::loadMyPlayerObject(const BackendClient& client,
 }
 
 void RatingBackend::save(const BackendClient& client, int level, int flag, std::string mail) {
-  transport_.post("save",
-                  caller(client, ",\"level\":" + std::to_string(level) +
-                                     ",\"flag\":" + std::to_string(flag) +
-                                     ",\"mail\":" + quoted(mail)),
-                  [](int, std::string) {}, [] {});
+  transport_.post(
+      "save",
+      caller(client, ",\"level\":" + std::to_string(level) + ",\"flag\":" + std::to_string(flag) +
+                         ",\"mail\":" + quoted(mail)),
+      [](int, std::string) {}, [] {});
 }
 
 void RatingBackend::createOrJoinRoom(const BackendClient& client, std::string_view roomId,

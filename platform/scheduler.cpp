@@ -6,20 +6,20 @@ namespace platform {
 
 TimerId Scheduler::every(std::int64_t periodMs, std::function<void()> fn) {
   TimerId id = nextId_++;
-  timers_[id] = {now_ + periodMs, periodMs, std::move(fn)};
+  timers_[id] = {now_ + periodMs, periodMs, std::make_shared<std::function<void()>>(std::move(fn))};
   return id;
 }
 
 TimerId Scheduler::after(std::int64_t delayMs, std::function<void()> fn) {
   TimerId id = nextId_++;
-  timers_[id] = {now_ + delayMs, 0, std::move(fn)};
+  timers_[id] = {now_ + delayMs, 0, std::make_shared<std::function<void()>>(std::move(fn))};
   return id;
 }
 
 TimerId Scheduler::eachFrame(std::function<void()> fn) {
   if (frames_.empty()) nextFrame_ = now_ + kFrameMs;
   TimerId id = nextId_++;
-  frames_[id] = std::move(fn);
+  frames_[id] = std::make_shared<std::function<void()>>(std::move(fn));
   return id;
 }
 
@@ -51,21 +51,19 @@ void Scheduler::advanceTo(std::int64_t time) {
         auto it = frames_.find(id);
         if (it != frames_.end()) {
           auto fn = it->second;
-          fn();
+          (*fn)();
         }
       }
       continue;
     }
     for (auto it = timers_.begin(); it != timers_.end(); ++it) {
       if (it->second.due > now_) continue;
-      TimerId id = it->first;
       auto fn = it->second.fn;
       if (it->second.period > 0)
         it->second.due += it->second.period;
       else
         timers_.erase(it);
-      fn();
-      (void)id;
+      (*fn)();
       break;  // the map may have changed: look again
     }
   }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -34,13 +35,15 @@ class Scheduler {
   struct Timer {
     std::int64_t due;
     std::int64_t period;  // 0: runs once
-    std::function<void()> fn;
+    // Shared, so a handler that keeps state between calls keeps it while
+    // the map it lives in changes under the call.
+    std::shared_ptr<std::function<void()>> fn;
   };
   std::int64_t now_ = 0;
   std::int64_t nextFrame_ = 0;
   TimerId nextId_ = 1;
   std::map<TimerId, Timer> timers_;
-  std::map<TimerId, std::function<void()>> frames_;
+  std::map<TimerId, std::shared_ptr<std::function<void()>>> frames_;
 };
 
 }  // namespace platform

@@ -26,7 +26,8 @@ GameRoot::GameRoot(Services& services)
       life_(services, player, bar_, N),
       lives_(services, player, bar_, sounds_, texts_, N),
       reward_(services, player, bar_, sounds_, texts_),
-      consent_(services, sounds_),
+      words_(services.assets),
+      consent_(services, sounds_, texts_, words_),
       reminder_(services, texts_),
       settings_(services, sounds_, texts_, consent_, reminder_),
       rate_(services, sounds_, texts_),
@@ -42,14 +43,14 @@ GameRoot::GameRoot(Services& services)
       campaign_(services, player, bar_, sounds_, texts_, countries_, pictures_, life_, rate_,
                 combined_, N, NN),
       achievements_(services, player, texts_, sounds_, bar_, screens_, N, NN),
-      encyclopedia_(services, texts_, sounds_, bar_, countries_, pictures_, combined_, screens_, N) {
+      encyclopedia_(services, texts_, sounds_, bar_, countries_, pictures_, combined_, screens_,
+                    N) {
   wire();
   screens_.define(ScreenStartup, "screens/Startup", [this](platform::Control c) { startUp(c); });
-  screens_.define(ScreenMainMenu, "screens/MainMenu",
-                  [this](platform::Control c) {
-                    menuScreen_ = c;
-                    menu_.enter(c, period_Day);
-                  });
+  screens_.define(ScreenMainMenu, "screens/MainMenu", [this](platform::Control c) {
+    menuScreen_ = c;
+    menu_.enter(c, period_Day);
+  });
   screens_.define(ScreenSocial, "screens/Social",
                   [this](platform::Control c) { social_.ScreenSocial(c); });
   screens_.define(ScreenRating, "screens/Rating",

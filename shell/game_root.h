@@ -6,8 +6,8 @@
 
 #include "campaign/campaign.h"
 #include "collections/achievements.h"
-#include "collections/encyclopedia.h"
 #include "collections/connection.h"
+#include "collections/encyclopedia.h"
 #include "collections/passport.h"
 #include "collections/rating_screen.h"
 #include "collections/server_error.h"
@@ -64,6 +64,7 @@ class GameRoot {
   LifeTimer life_;
   LivesPanel lives_;
   DailyReward reward_;
+  localization::ArtworkWords words_;  // the few words beside the packs' captions
   ConsentPanel consent_;
   Reminder reminder_;
   SettingsPanel settings_;

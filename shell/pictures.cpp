@@ -4,10 +4,14 @@ namespace shell {
 
 std::string Picture::path() const {
   switch (kind) {
-    case PictureKind::Flag: return "assets/flags/" + code + ".png";
-    case PictureKind::Map: return "assets/maps/" + code + ".png";
-    case PictureKind::Landmark: return "assets/landmarks/" + code + ".svg";
-    case PictureKind::Banknote: return "assets/banknotes/" + code + ".svg";
+    case PictureKind::Flag:
+      return "assets/flags/" + code + ".png";
+    case PictureKind::Map:
+      return "assets/maps/" + code + ".png";
+    case PictureKind::Landmark:
+      return "assets/landmarks/" + code + ".svg";
+    case PictureKind::Banknote:
+      return "assets/banknotes/" + code + ".svg";
   }
   return {};
 }

@@ -32,7 +32,7 @@ class Pictures {
   std::size_t size() const { return clips_.size(); }
 
  private:
-  std::vector<Picture> clips_;  // kind by kind, each in country order
+  std::vector<Picture> clips_;                 // kind by kind, each in country order
   std::array<std::array<int, 6>, 4> first_{};  // index of each continent's first clip
   std::map<const Picture*, platform::Control> shownIn_;
 };

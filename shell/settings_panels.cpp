@@ -1,11 +1,17 @@
 #include "shell/settings_panels.h"
 
+#include "localization/languages.h"
 #include "shell/player.h"
 
 namespace shell {
 
-ConsentPanel::ConsentPanel(Services& s, Sounds& sounds)
-    : s_(s), sounds_(sounds), Panel_GDPR(s.stage.create("panels/ConsentPanel")) {}
+ConsentPanel::ConsentPanel(Services& s, Sounds& sounds, const Texts& texts,
+                           const localization::ArtworkWords& words)
+    : s_(s),
+      sounds_(sounds),
+      texts_(texts),
+      words_(words),
+      Panel_GDPR(s.stage.create("panels/ConsentPanel")) {}
 
 void ConsentPanel::optInAtStart() {
   // A refusal is remembered until the player accepts.
@@ -17,6 +23,8 @@ void ConsentPanel::optInAtStart() {
 
 void ConsentPanel::poyavlenie_Panel_GDPR() {
   s_.stage.add(Panel_GDPR);
+  auto tag = localization::kLanguages[texts_.Datchik_Vibor_Language()].tag;
+  Panel_GDPR["txt_consent"].setText(words_.get("consent_question", tag));
   Panel_GDPR["btn_Yes_Relevant_ADS"].onTap([this] { answer(true); });
   Panel_GDPR["btn_No_Relevant_ADS"].onTap([this] { answer(false); });
 }

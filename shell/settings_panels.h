@@ -3,6 +3,7 @@
 // rate prompt, and the reminder that the settings switch.
 #include <functional>
 
+#include "localization/artwork_words.h"
 #include "shell/services.h"
 #include "shell/sounds.h"
 #include "shell/texts.h"
@@ -11,7 +12,8 @@ namespace shell {
 
 class ConsentPanel {
  public:
-  ConsentPanel(Services& s, Sounds& sounds);
+  ConsentPanel(Services& s, Sounds& sounds, const Texts& texts,
+               const localization::ArtworkWords& words);
   void poyavlenie_Panel_GDPR();
   // The start-up's opt-in, which a remembered refusal overrides.
   void optInAtStart();
@@ -22,6 +24,8 @@ class ConsentPanel {
   void answer(bool accepted);
   Services& s_;
   Sounds& sounds_;
+  const Texts& texts_;
+  const localization::ArtworkWords& words_;
   platform::Control Panel_GDPR;  // data-consent panel
 };
 

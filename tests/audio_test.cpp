@@ -21,7 +21,8 @@ constexpr int kRate = 44100;
 // Runs the real mixer for `ms` of real time and returns what it wrote, as mono.
 class Mixer {
  public:
-  explicit Mixer(const QString& dir) : file_(dir + "/out.raw"), store_(dir + "/t.json", "terranom") {
+  explicit Mixer(const QString& dir)
+      : file_(dir + "/out.raw"), store_(dir + "/t.json", "terranom") {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file_.toUtf8().constData(), 1);
     setenv("SDL_DISKAUDIODELAY", "5", 1);
@@ -40,7 +41,8 @@ class Mixer {
     f.open(QIODevice::ReadOnly);
     QByteArray raw = f.readAll();
     const auto* s = reinterpret_cast<const std::int16_t*>(raw.constData());
-    for (qsizetype k = 0; k + 1 < raw.size() / 2; k += 2) out.push_back((s[k] + s[k + 1]) / 65536.0f);
+    for (qsizetype k = 0; k + 1 < raw.size() / 2; k += 2)
+      out.push_back((s[k] + s[k + 1]) / 65536.0f);
     return out;
   }
 

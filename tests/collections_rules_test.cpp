@@ -45,7 +45,8 @@ TEST(AchievementPurchase, PriceNamesItsRowAndCoinsMustReach) {
 
 TEST(AchievementPurchase, AllThirtyInTableOrderFromTheFirstStart) {
   campaign::BonusSums sums = campaign::kBaseSums;
-  for (int n = 1; n <= campaign::kAchievements; ++n) campaign::addRow(sums, campaign::achievementRow(n));
+  for (int n = 1; n <= campaign::kAchievements; ++n)
+    campaign::addRow(sums, campaign::achievementRow(n));
   std::array<std::string, 5> totals = totalTexts(sums);
   EXPECT_EQ(totals[3], "0:00");  // the factor ends a little below 0.05
   EXPECT_EQ(totals[4], "00:36");

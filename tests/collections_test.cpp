@@ -1,6 +1,7 @@
 // The achievements screen and the encyclopedia, played on the stage.
 #include <QKeySequence>
 #include <Qt>
+#include <set>
 
 #include "collections/search.h"
 #include "platform/qt/text.h"
@@ -37,7 +38,8 @@ std::vector<std::string> totals(const Game& game) {
 
 std::vector<std::string> row(const Game& game) {
   std::vector<std::string> t;
-  for (const char* f : {"txt_Life_D", "txt_EXP_D", "txt_Money_D", "txt_TimeLive_D", "txt_TimeRound_D"})
+  for (const char* f :
+       {"txt_Life_D", "txt_EXP_D", "txt_Money_D", "txt_TimeLive_D", "txt_TimeRound_D"})
     t.push_back(game.text(f));
   return t;
 }
@@ -74,8 +76,8 @@ TEST_F(Achievements, EarnedByScoreAboveTheThresholdOrBought) {
     int value;
     int tile;
     bool earned;
-  } cases[] = {{"Ur_1", 20, 1, false},      {"Ur_1", 21, 1, true},  {"Ur_16", 5, 16, false},
-               {"Ur_16", 6, 16, true},      {"Ur_21", 7, 21, true}, {"Ur_3_dostij", 1, 3, true},
+  } cases[] = {{"Ur_1", 20, 1, false},       {"Ur_1", 21, 1, true},   {"Ur_16", 5, 16, false},
+               {"Ur_16", 6, 16, true},       {"Ur_21", 7, 21, true},  {"Ur_3_dostij", 1, 3, true},
                {"Ur_3_dostij", 2, 3, false}, {"Ur_11", -4, 11, false}};
   for (const Case& c : cases) {
     QTemporaryDir d;
@@ -85,6 +87,7 @@ TEST_F(Achievements, EarnedByScoreAboveTheThresholdOrBought) {
     game.tap("btn_Dostijeniya");
     std::string tile = "dostij_" + std::to_string(c.tile);
     EXPECT_EQ(game.number(tile, "opacity") == 1, c.earned) << c.key << " " << c.value;
+    if (c.tile > 10) continue;  // beyond the first page
     game.tap(tile);
     EXPECT_EQ(game.number("btn_Buy_D", "opacity") == 1, !c.earned) << c.key;
     EXPECT_TRUE(game.number(tile, "glow"));
@@ -105,8 +108,10 @@ TEST_F(Achievements, TilesShowTheirRowAndTheOfferComesAndGoes) {
   EXPECT_EQ(game.number("btn_Buy_D", "opacity"), 0);
   EXPECT_FALSE(game.number("dostij_5", "glow"));
   EXPECT_TRUE(game.number("dostij_2", "glow"));
+  std::string coins = game.text("txt_Money");
   game.tap("btn_Buy_D");  // withdrawn: nothing to buy
-  EXPECT_EQ(game.text("txt_Money"), game.stored("terranom", "Money") ? "" : game.text("txt_Money"));
+  EXPECT_EQ(game.text("txt_Money"), coins);
+  EXPECT_EQ(game.stored("terranom", "Ur_2_dostij"), std::nullopt);
 }
 
 TEST_F(Achievements, PurchaseAtThePriceSurvivesARestartOneCoinLessDoesNothing) {
@@ -161,8 +166,8 @@ TEST_F(Achievements, ThreePagesByArrowsAndNoExitDuringAMove) {
   EXPECT_EQ(centreX(game, "gallery_items1"), page1);
   game.tap("btn_Righth_Items");
   EXPECT_EQ(game.number("btn_Left_Items", "opacity"), 1);  // the destination's arrows at once
-  game.tap("btn_Firwork_Next2");                            // inactive while moving
-  game.tap("btn_Righth_Items");                             // a second move does not start
+  game.tap("btn_Firwork_Next2");                           // inactive while moving
+  game.tap("btn_Righth_Items");                            // a second move does not start
   game.wait(kSlideMs);
   EXPECT_EQ(game.root().N, 9);
   EXPECT_EQ(centreX(game, "gallery_items1"), page1 - 380);
@@ -178,4 +183,235 @@ TEST_F(Achievements, ThreePagesByArrowsAndNoExitDuringAMove) {
   EXPECT_EQ(centreX(game, "gallery_items1"), page1 - 380);
   game.tap("btn_Firwork_Next2");
   EXPECT_EQ(game.root().N, 2);
+}
+
+class Encyclopedia : public GameTest {
+ protected:
+  // The encyclopedia opened from the main menu of a returning player.
+  std::unique_ptr<Game> open(GameOptions options = {}) {
+    returningPlayer(dir());
+    auto game = std::make_unique<Game>(dir(), options);
+    game->tap("btn_Enciclopedy");
+    return game;
+  }
+  static int page(const Game& game) {  // from the facts panel's place
+    return static_cast<int>((505 - centreX(game, "panel_Encicl_Dannie")) / 480) + 1;
+  }
+  static std::string picture(const Game& game) {  // the topmost shown picture
+    for (const char* c : {"container4", "container3", "container2"})
+      if (game.shown(c)) return c;
+    return "";
+  }
+  static void clearField(Game& game) {
+    game.keys(QKeySequence::SelectAll);
+    game.key(Qt::Key_Backspace);
+  }
+};
+
+TEST_F(Encyclopedia, FromTheMenuWithCaptionsAFingerAndBack) {
+  auto game = open();
+  EXPECT_EQ(game->root().N, 8);
+  EXPECT_FALSE(game->shown("txt_Uroven_User"));
+  EXPECT_FALSE(game->ads.banner);
+  EXPECT_EQ(game->text("txt_Vvedite_Nazvanie"),
+            "Enter the name of the country or capital of сountry");
+  EXPECT_EQ(game->text("tzt_vvp"), "GDP per capita");
+  EXPECT_EQ(game->text("txt_zifra_cur"), "Digital code");
+  EXPECT_EQ(game->text("txt_let"), "Лет");
+  EXPECT_EQ(game->text("txt_let1"), "Лет");
+  EXPECT_EQ(game->text("txt_Vvod_NameCountry"), "");
+  EXPECT_TRUE(game->shown("container"));
+  EXPECT_EQ(picture(*game), "container2");
+  EXPECT_EQ(game->number("btn_Left_Items", "opacity"), 0);
+  EXPECT_EQ(game->number("btn_Righth_Items", "opacity"), 1);
+  std::set<double> fingerAt;
+  for (int k = 0; k < 40; ++k) {
+    game->wait(platform::Scheduler::kFrameMs);
+    fingerAt.insert(centreX(*game, "Ukazat_palec"));
+  }
+  EXPECT_EQ(fingerAt.size(), 30u);  // 240 to 269, round and round
+  EXPECT_EQ(*fingerAt.begin(), 240);
+  EXPECT_EQ(*fingerAt.rbegin(), 269);
+  game->tap("btn_Firwork_Next");
+  EXPECT_EQ(game->root().N, 2);
+  EXPECT_FALSE(game->shown("panel_Encicl_Dannie"));
+  EXPECT_TRUE(game->shown("txt_Uroven_User"));
+  game->tap("btn_Enciclopedy");  // a new visit: the finger again, on page 1
+  EXPECT_TRUE(game->shown("Ukazat_palec"));
+  EXPECT_EQ(page(*game), 1);
+}
+
+TEST_F(Encyclopedia, PagesBySwipesAndArrowsPicturesAtTheEndOfASlide) {
+  auto game = open();
+  game->swipe(Swipe::Right);  // nothing before page 1
+  game->wait(kSlideMs);
+  EXPECT_EQ(page(*game), 1);
+  EXPECT_TRUE(game->shown("Ukazat_palec"));
+  game->swipe(Swipe::Left);
+  EXPECT_FALSE(game->shown("Ukazat_palec"));  // the first forward swipe takes it away
+  game->wait(5 * platform::Scheduler::kFrameMs);
+  EXPECT_EQ(picture(*game), "container2");  // the map until the slide ends
+  game->swipe(Swipe::Left);                 // ignored while sliding
+  game->tap("btn_Righth_Items");
+  game->tap("btn_Firwork_Next");
+  game->wait(kSlideMs);
+  EXPECT_EQ(game->root().N, 8);
+  EXPECT_EQ(page(*game), 2);
+  EXPECT_EQ(centreX(*game, "panel_Encicl_Dannie"), 25);
+  EXPECT_EQ(picture(*game), "container3");
+  game->tap("btn_Righth_Items");
+  game->tap("btn_Righth_Items");  // unwired until the slide ends
+  game->wait(kSlideMs);
+  EXPECT_EQ(page(*game), 3);
+  EXPECT_EQ(centreX(*game, "panel_Encicl_Dannie"), -455);
+  EXPECT_EQ(picture(*game), "container4");
+  EXPECT_EQ(game->number("btn_Righth_Items", "opacity"), 0);
+  game->swipe(Swipe::Left);  // nothing after page 3
+  game->swipe(Swipe::Up);
+  game->wait(kSlideMs);
+  EXPECT_EQ(page(*game), 3);
+  game->swipe(Swipe::Right);
+  game->wait(kSlideMs);
+  EXPECT_EQ(picture(*game), "container3");
+  game->tap("btn_Left_Items");
+  game->wait(kSlideMs);
+  EXPECT_EQ(page(*game), 1);
+  EXPECT_EQ(picture(*game), "container2");
+  EXPECT_EQ(game->number("btn_Left_Items", "opacity"), 0);
+  game->key(Qt::Key_Escape);  // the back key only clicks here
+  EXPECT_EQ(game->root().N, 8);
+  game->tap("btn_Firwork_Next");
+  EXPECT_EQ(game->root().N, 2);
+}
+
+TEST_F(Encyclopedia, SearchesFindTheFirstCountryByNameOrCapital) {
+  struct Case {
+    std::string typed, field, country;  // country "" : the card keeps its country
+  } cases[] = {
+      {"A", "a", ""},
+      {"Paris", "paris", "France"},
+      {"pARIS", "paris", "France"},
+      {"lon", "lon", "Malawi"},
+      {"ja", "ja", "Azerbaijan"},
+      {"jap", "jap", "Japan"},
+      {"Iraq", "iraq", "Iraq "},
+      {"Iraq ", "iraq ", "Iraq "},
+      {"  ", "  ", ""},
+      {"zzz", "zzz", ""},
+  };
+  auto game = open();
+  for (const Case& c : cases) {
+    clearField(*game);
+    std::string before = game->text("txt_nameCountry");
+    game->swipe(Swipe::Left);  // from page 2, every search returns to page 1
+    game->wait(kSlideMs);
+    game->type("txt_Vvod_NameCountry", c.typed);
+    EXPECT_EQ(game->text("txt_Vvod_NameCountry"), c.field);
+    EXPECT_EQ(game->text("txt_nameCountry"), c.country.empty() ? before : c.country) << c.typed;
+    EXPECT_EQ(page(*game), 1) << c.typed;
+    EXPECT_EQ(picture(*game), "container2");
+    EXPECT_EQ(game->number("btn_Left_Items", "opacity"), 0);
+  }
+  game->key(Qt::Key_Backspace);  // "zz": searched again, still nothing
+  game->type("txt_Vvod_NameCountry", "");
+  clearField(*game);
+  game->type("txt_Vvod_NameCountry", "jap");
+  game->key(Qt::Key_Backspace);  // deleting searches too: "ja"
+  EXPECT_EQ(game->text("txt_nameCountry"), "Azerbaijan");
+}
+
+TEST_F(Encyclopedia, TheCaretStaysWhereThePlayerTypes) {
+  auto game = open();
+  game->type("txt_Vvod_NameCountry", "paris");
+  game->key(Qt::Key_Left);  // moves the caret, pages nothing
+  game->key(Qt::Key_Left);
+  EXPECT_EQ(page(*game), 1);
+  game->type("txt_Vvod_NameCountry", "X");
+  EXPECT_EQ(game->text("txt_Vvod_NameCountry"), "parxis");
+  EXPECT_EQ(game->number("txt_Vvod_NameCountry", "cursorPosition"), 4);
+}
+
+TEST_F(Encyclopedia, ASearchDuringASlideEndsItFirst) {
+  auto game = open();
+  game->tap("btn_Righth_Items");
+  game->wait(4 * platform::Scheduler::kFrameMs);
+  game->type("txt_Vvod_NameCountry", "Paris");
+  game->wait(kSlideMs);
+  EXPECT_EQ(game->text("txt_nameCountry"), "France");
+  EXPECT_EQ(centreX(*game, "panel_Encicl_Dannie"), 505);
+  EXPECT_EQ(picture(*game), "container2");
+  game->tap("btn_Righth_Items");  // wired again
+  game->wait(kSlideMs);
+  EXPECT_EQ(page(*game), 2);
+}
+
+TEST_F(Encyclopedia, AnyPastedTextIsHarmless) {
+  auto game = open();
+  std::string pastes[] = {std::string(5000, 'W'), "😀🇫🇷",   "<b>Paris</b>",
+                          "\t\x01\x7f\u200epar",  "ПАРИЖ", "\xF0\x9F"};
+  for (const std::string& p : pastes) {
+    clearField(*game);
+    game->tap("txt_Vvod_NameCountry");
+    game->paste(p);
+    EXPECT_EQ(game->root().N, 8);
+    EXPECT_EQ(page(*game), 1);
+  }
+  clearField(*game);
+  game->paste("PARIS");
+  EXPECT_EQ(game->text("txt_Vvod_NameCountry"), "paris");
+  EXPECT_EQ(game->text("txt_nameCountry"), "France");
+}
+
+TEST_F(Encyclopedia, TypingIFindsTheDottedCapitalI) {
+  auto game = open(GameOptions("tr"));
+  game->type("txt_Vvod_NameCountry", "izl");
+  EXPECT_EQ(game->text("txt_nameCountry"), "İzlanda");
+}
+
+TEST_F(Encyclopedia, All197CardsOpenWithTheirOwnFactsAndPictures) {
+  auto game = open();
+  std::vector<shell::CombinedRow> rows =
+      game->root().countries().combine(shell::kEncyclopediaOrder);
+  ASSERT_EQ(rows.size(), 197u);
+  platform::qt::QtText text;
+  std::vector<collections::SearchRow> search = collections::searchRows(rows, text);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const shell::CombinedRow& r = rows[i];
+    const shell::Country& f = *r.facts;
+    // The name finds the country unless an earlier one holds it; then the capital.
+    std::string query =
+        collections::firstMatch(search[i].name, search) == i ? r.NameCountry : r.Stolica;
+    ASSERT_EQ(collections::firstMatch(text.toLowerSimple(text.utf16(query)), search), i) << query;
+    clearField(*game);
+    game->tap("txt_Vvod_NameCountry");
+    game->paste(query);
+    ASSERT_EQ(game->text("txt_nameCountry"), r.NameCountry) << query;
+    EXPECT_EQ(game->text("txt_Stolica_Enc"), r.Stolica);
+    EXPECT_EQ(game->text("txt_Nasel_Enc"), f.Naseleniye);
+    std::pair<const char*, std::string> facts[] = {{"txt_forma_prav_X", r.FormaPravl},
+                                                   {"txt_vvp_X", f.VVP},
+                                                   {"txt_curren_X", r.MoneyName},
+                                                   {"txt_prod_jizni_X", f.SPJ},
+                                                   {"txt_sred_vozr_X", f.Year},
+                                                   {"txt_religiya_X", r.Religion},
+                                                   {"txt_religiya_perc", f.Religion_Percent},
+                                                   {"txt_obozn_cur_X", f.MoneyOboznach},
+                                                   {"txt_bukva_cur_X", f.MoneyKodBukva},
+                                                   {"txt_zifra_cur_X", f.MoneyKodCifra}};
+    for (const auto& [field, value] : facts) EXPECT_EQ(game->text(field), value) << f.code << field;
+    // Each picture where its page shows it.
+    std::pair<const char*, std::string> pictures[] = {{"container", "flags/"},
+                                                      {"container2", "maps/"},
+                                                      {"container3", "landmarks/"},
+                                                      {"container4", "banknotes/"}};
+    for (int k = 0; k < 4; ++k) {
+      if (k >= 2) {
+        game->swipe(Swipe::Left);
+        game->wait(kSlideMs);
+      }
+      auto [slot, folder] = pictures[k];
+      EXPECT_NE(game->string(slot, "source").find(folder + f.code + "."), std::string::npos)
+          << f.code << " " << slot;
+    }
+  }
 }

@@ -14,7 +14,7 @@ TEST(SimpleLowerCase, OneLetterStaysOneLetter) {
       {u"PaRiS", u"paris"},
       {u"\u0130stanbul", u"istanbul"},   // dotted capital I: one unit, not two
       {u"I", u"i"},                      // the mapping of no language in particular
-      {u"ΟΔΟΣ", u"οδοσ"},               // no final sigma: letter by letter
+      {u"ΟΔΟΣ", u"οδοσ"},                // no final sigma: letter by letter
       {u"\U00010400x", u"\U00010428x"},  // beyond the first plane
       {u"\xD800Q", u"\xD800q"},          // a lone surrogate passes
       {u"", u""},
@@ -24,21 +24,25 @@ TEST(SimpleLowerCase, OneLetterStaysOneLetter) {
 
 TEST(SimpleLowerCase, BrokenUtf8IsReplacedNotDropped) {
   platform::qt::QtText t;
-  EXPECT_EQ(t.utf16("a\xFF" "b"), u"a\uFFFDb");
+  EXPECT_EQ(t.utf16("a\xFF"
+                    "b"),
+            u"a\uFFFDb");
   EXPECT_EQ(t.utf8(t.utf16("Кот 😀")), "Кот 😀");
   EXPECT_EQ(t.utf16("😀").size(), 2u);
 }
 
 TEST(Search, FirstRowByNameOrCapitalWithBlanks) {
-  std::vector<SearchRow> rows{{u"malawi", u"lilongwe"}, {u"iraq ", u"baghdad"},
-                              {u"great britain", u"london"}, {u"x", u" basseterre"}};
+  std::vector<SearchRow> rows{{u"malawi", u"lilongwe"},
+                              {u"iraq ", u"baghdad"},
+                              {u"great britain", u"london"},
+                              {u"x", u" basseterre"}};
   struct Case {
     std::u16string text;
     std::optional<std::size_t> found;
   } cases[] = {
-      {u"lon", 0},        {u"london", 2},        {u"iraq ", 1},     {u"q ", 1},
-      {u" b", 3},         {u"  ", std::nullopt}, {u"l", std::nullopt},
-      {u"", std::nullopt}, {u"zz", std::nullopt}, {u"a.", std::nullopt},
+      {u"lon", 0},           {u"london", 2},        {u"iraq ", 1},        {u"q ", 1},
+      {u" ba", 3},           {u"  ", std::nullopt}, {u"l", std::nullopt}, {u"", std::nullopt},
+      {u"zz", std::nullopt}, {u"a.", std::nullopt},
   };
   for (const Case& c : cases)
     EXPECT_EQ(firstMatch(c.text, rows), c.found) << std::string(c.text.begin(), c.text.end());

@@ -1,9 +1,10 @@
 #include "tests/game_fixture.h"
 
-#include <QElapsedTimer>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QJSValue>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
@@ -77,14 +78,23 @@ Game::Game(const std::filesystem::path& dataDir, GameOptions options, FakeClock 
   view_.resize(480, 800);
   view_.show();
   // The rating: the in-process library on this folder's SQLite file, or a server.
-  backend_ = std::make_unique<platform::qt::QtBackend>(
-      QString::fromStdString(dir_.string()), options.server, "ruravadid", [this] {
-        terranom_->commit();
-        time_->commit();
-      });
+  auto commit = [this] {
+    terranom_->commit();
+    time_->commit();
+  };
+  QString folder = QString::fromStdString(dir_.string());
+  if (options.server.empty())
+    transport_ = std::make_unique<platform::qt::LocalTransport>(folder + "/rating.sqlite",
+                                                                "ruravadid", commit);
+  else
+    transport_ = std::make_unique<platform::qt::HttpTransport>(
+        QString::fromStdString(options.server), commit);
+  held_ = std::make_unique<HeldTransport>(*transport_);
+  backend_ =
+      std::make_unique<platform::RatingBackend>(*held_, platform::qt::installationSecret(folder));
   services_ = std::make_unique<shell::Services>(shell::Services{
       *stage_, scheduler_, *tweens_, clock, *random_, audio, *terranom_, *time_, ads, system,
-      assets_, text_, backend_->backend(),
+      assets_, text_, *backend_,
       shell::Config{"appstream:io.github.ruravadid.Ruravadid", "qrc:/docs/privacy.html",
                     "ruravadid", options.server, options.deviceLanguage}});
   game_ = std::make_unique<shell::GameRoot>(*services_);
@@ -114,6 +124,27 @@ void Game::wait(std::int64_t ms) {
     if (next == end) break;
   }
   settle();
+}
+
+void HeldTransport::post(std::string_view operation, std::string body, Answer answer,
+                         std::function<void()> failed) {
+  inner_.post(
+      operation, std::move(body),
+      [this, answer](int status, std::string reply) {
+        if (!hold) return answer(status, reply);
+        held_.push_back([answer, status, reply] { answer(status, reply); });
+      },
+      [this, failed] {
+        if (!hold) return failed();
+        held_.push_back(failed);
+      });
+}
+
+void HeldTransport::release() {
+  hold = false;
+  auto answers = std::move(held_);
+  held_.clear();
+  for (auto& a : answers) a();
 }
 
 bool Game::until(const std::function<bool()>& done, int ms) {
@@ -156,14 +187,22 @@ void Game::key(int qtKey) {
 }
 
 void Game::type(const std::string& field, const std::string& text) {
-  tap(field);
-  QTest::keyClicks(&view_, QString::fromStdString(text));
+  QQuickItem* item = find(field);
+  if (!item || !item->hasActiveFocus()) tap(field);  // a tap would move the caret
+  // Key by key, as a keyboard sends them: the text of each key is what counts.
+  for (QChar c : QString::fromStdString(text))
+    QTest::sendKeyEvent(QTest::Click, &view_, Qt::Key_unknown, QString(c), Qt::NoModifier);
   settle();
 }
 
 void Game::paste(const std::string& text) {
   QGuiApplication::clipboard()->setText(QString::fromStdString(text));
   QTest::keySequence(&view_, QKeySequence::Paste);
+  settle();
+}
+
+void Game::keys(QKeySequence::StandardKey shortcut) {
+  QTest::keySequence(&view_, shortcut);
   settle();
 }
 
@@ -182,11 +221,86 @@ std::string Game::text(const std::string& name) const {
   return item ? item->property("text").toString().toStdString() : "(not shown)";
 }
 
+std::string Game::string(const std::string& name, const char* property) const {
+  QQuickItem* item = find(name);
+  return item ? item->property(property).toString().toStdString() : "(not shown)";
+}
+
 bool Game::shown(const std::string& name) const { return find(name) != nullptr; }
 
 double Game::number(const std::string& name, const char* property) const {
   QQuickItem* item = find(name);
   return item ? item->property(property).toDouble() : -1;
+}
+
+void Game::setText(const std::string& name, const std::string& text) {
+  QQuickItem* item = find(name);
+  ASSERT_NE(item, nullptr) << "no shown control named " << name;
+  item->setProperty("text", QString::fromStdString(text));
+  settle();
+}
+
+// Where a text's drawn lines lie within its own box.
+static QRectF contentRect(QQuickItem* text) {
+  double w = text->width(), h = text->height();
+  double cw = text->property("contentWidth").toDouble();
+  double ch = text->property("contentHeight").toDouble();
+  int h_align = text->property("effectiveHorizontalAlignment").toInt();
+  int v_align = text->property("verticalAlignment").toInt();
+  double x = (h_align & Qt::AlignRight) ? w - cw : (h_align & Qt::AlignHCenter) ? (w - cw) / 2 : 0;
+  double y = (v_align & Qt::AlignBottom) ? h - ch : (v_align & Qt::AlignVCenter) ? (h - ch) / 2 : 0;
+  return {x, y, cw, ch};
+}
+
+static bool inside(const QRectF& inner, const QRectF& outer) {
+  return outer.adjusted(-1, -1, 1, 1).contains(inner);
+}
+
+static std::string textFaults(QQuickItem* text, QQuickItem* stage) {
+  std::string faults;
+  auto add = [&faults](const std::string& f) { faults += (faults.empty() ? "" : ", ") + f; };
+  QRectF content = contentRect(text);
+  if (text->property("truncated").toBool()) add("cut");
+  if (content.width() > text->width() + 1 || content.height() > text->height() + 1)
+    add("spills out of its box (" + std::to_string(int(content.width())) + "x" +
+        std::to_string(int(content.height())) + " in " + std::to_string(int(text->width())) + "x" +
+        std::to_string(int(text->height())) + ")");
+  int size = text->property("fontInfo").value<QJSValue>().property("pixelSize").toInt();
+  if (size < 11) add("drawn at " + std::to_string(size) + " units");
+  QRectF onStage = stage->mapRectFromItem(text, content);
+  if (!inside(onStage, QRectF(0, 0, 480, 800))) add("off the stage");
+  // The nearest ancestor with an area: a button, a card, a row of its own.
+  QQuickItem* holder = text->parentItem();
+  while (holder && holder != stage && (holder->width() <= 0 || holder->height() <= 0))
+    holder = holder->parentItem();
+  if (holder && holder != stage &&
+      !inside(onStage, stage->mapRectFromItem(holder, holder->boundingRect())))
+    add("outside " + (holder->objectName().isEmpty()
+                          ? std::string(holder->metaObject()->className())
+                          : holder->objectName().toStdString()));
+  return faults;
+}
+
+std::vector<std::string> Game::textProblems(const std::string& of) const {
+  std::vector<std::string> problems;
+  auto* stage = view_.rootObject()->findChild<QQuickItem*>("stage");
+  std::function<void(QQuickItem*, double)> walk = [&](QQuickItem* item, double opacity) {
+    opacity *= item->opacity();
+    if (!item->isVisible() || opacity < 0.01) return;
+    QString shown = item->inherits("QQuickText") ? item->property("text").toString() : QString();
+    if (!shown.trimmed().isEmpty()) {
+      std::string faults = textFaults(item, stage);
+      if (!faults.empty())
+        problems.push_back(
+            (item->objectName().isEmpty() ? "(unnamed)" : item->objectName().toStdString()) + ": " +
+            faults + " [" + shown.toStdString() + "]");
+    }
+    for (QQuickItem* c : item->childItems()) walk(c, opacity);
+  };
+  QQuickItem* start = of.empty() ? stage : find(of);
+  if (!start) return {"no shown control named " + of};
+  walk(start, 1);
+  return problems;
 }
 
 static QJsonObject readStore(const std::filesystem::path& dir, const std::string& store) {

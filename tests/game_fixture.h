@@ -5,6 +5,7 @@
 //   game.tap("btn_Play"); game.wait(900); EXPECT_EQ(game.text("txt_Zhizni"), "30");
 #include <gtest/gtest.h>
 
+#include <QKeySequence>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTemporaryDir>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/fonts.h"
 #include "platform/qt/json_store.h"
 #include "platform/qt/local_services.h"
 #include "platform/qt/qt_backend.h"
@@ -103,10 +105,29 @@ class FakeSystem : public platform::System {
   }
   void openLink(std::string_view url) override { links.emplace_back(url); }
   void quit() override { quitted = true; }
-  void useFontsFor(std::string_view tag) override { fonts = tag; }
+  // The real font order too, so that texts are measured as the player sees them.
+  void useFontsFor(std::string_view tag) override {
+    fonts = tag;
+    platform::qt::useFontsFor(tag);
+  }
   std::string fonts;
   std::vector<std::string> shared, links;
   bool quitted = false;
+};
+
+// The rating's answers, held back while a test wants them late.
+class HeldTransport : public platform::BackendTransport {
+ public:
+  explicit HeldTransport(platform::BackendTransport& inner) : inner_(inner) {}
+  void post(std::string_view operation, std::string body, Answer answer,
+            std::function<void()> failed) override;
+  bool hold = false;
+  void release();  // hands over every answer held so far, in order
+  std::size_t waiting() const { return held_.size(); }
+
+ private:
+  platform::BackendTransport& inner_;
+  std::vector<std::function<void()>> held_;
 };
 
 struct GameOptions {
@@ -130,6 +151,7 @@ class Game {
   void type(const std::string& field, const std::string& text);
   // Pastes into the text field that has the focus.
   void paste(const std::string& text);
+  void keys(QKeySequence::StandardKey shortcut);  // select all, undo, ...
   void swipe(platform::Swipe direction);
   void focus(bool active);
   // Lets the game's clock and the wall clock run on.
@@ -138,13 +160,22 @@ class Game {
   // rating server. Game time runs on with it, frame by frame.
   bool until(const std::function<bool()>& done, int ms = 5000);
   std::string text(const std::string& name) const;
+  std::string string(const std::string& name, const char* property) const;
   bool shown(const std::string& name) const;
   double number(const std::string& name, const char* property) const;
+  // Every shown text that is cut, spills out of its box, lies outside its
+  // parent or the stage, or is drawn under 11 units: "name: fault [text]".
+  // Only those of the topmost shown control of that name, when one is given.
+  std::vector<std::string> textProblems(const std::string& of = {}) const;
+  // Puts a text into the topmost shown control of that name, as the game would.
+  void setText(const std::string& name, const std::string& text);
+  platform::Stage& stage() { return *stage_; }
   // A value as it stands in the store file on disk.
   std::optional<double> stored(const std::string& store, const std::string& key) const;
   std::optional<std::string> storedText(const std::string& store, const std::string& key) const;
 
   shell::GameRoot& root() { return *game_; }
+  HeldTransport& rating() { return *held_; }
   FakeClock clock;
   FakeAudio audio;
   FakeAds ads;
@@ -163,7 +194,9 @@ class Game {
   std::unique_ptr<platform::SeededRandom> random_;
   platform::qt::QtAssets assets_;
   platform::qt::QtText text_;
-  std::unique_ptr<platform::qt::QtBackend> backend_;
+  std::unique_ptr<platform::BackendTransport> transport_;
+  std::unique_ptr<HeldTransport> held_;
+  std::unique_ptr<platform::RatingBackend> backend_;
   std::unique_ptr<shell::Services> services_;
   std::unique_ptr<shell::GameRoot> game_;
 };

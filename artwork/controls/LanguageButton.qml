@@ -34,8 +34,7 @@ Item {
             font.pixelSize: 16
             font.bold: true
             font.family: fonts.familyFor(root.tag)
-            maximumLineCount: 1
-            wrapMode: Text.NoWrap
+            lineHeight: 0.9
         }
     }
     MouseArea {

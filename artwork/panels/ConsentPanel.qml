@@ -2,13 +2,22 @@ import QtQuick
 import ".."
 import "../controls"
 
-// Whether the player lets adverts and analytics use personal data.
+// Whether the player lets the game note how they play: the question, then
+// yes and no as a tick and a cross.
 Card {
-    cardHeight: 360
-    Icon { name: "shield"; width: 120; height: 120; x: 140; y: 36 }
+    cardHeight: 440
+    Icon { name: "shield"; width: 96; height: 96; x: 152; y: 24 }
+    Caption {
+        objectName: "txt_consent"
+        x: 30
+        y: 132
+        width: 340
+        height: 120
+        font.pixelSize: 24
+    }
     Row {
         x: 40
-        y: 210
+        y: 276
         spacing: 40
         GameButton {
             objectName: "btn_Yes_Relevant_ADS"

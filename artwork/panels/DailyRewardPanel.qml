@@ -11,17 +11,16 @@ Card {
         height: 110
         x: 145
         y: -46
-    }
-    Caption {
-        objectName: "txt_Day_Nagrada"
-        x: 145
-        y: -10
-        width: 110
-        height: 70
-        font.pixelSize: 22
-        font.bold: true
-        color: Theme.ink
-        lineHeight: 0.9
+        Caption {  // on the calendar's sheet, below its rings
+            objectName: "txt_Day_Nagrada"
+            y: 36
+            width: parent.width
+            height: 70
+            font.pixelSize: 22
+            font.bold: true
+            color: Theme.ink
+            lineHeight: 0.9
+        }
     }
     Caption {
         objectName: "txt_ezednevn"

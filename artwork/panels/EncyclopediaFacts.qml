@@ -13,9 +13,10 @@ Item {
     width: 1870
     height: 170
 
-    component Fact: Item {  // a caption over its value
+    component Fact: Item {  // a caption over its value, and the value's unit
         property alias caption: cap.objectName
         property alias value: val.objectName
+        property alias unit: unitText.objectName
         property string icon
         property real valueSize: 22
         height: 78
@@ -24,7 +25,7 @@ Item {
             id: cap
             x: pic.visible ? 42 : 0
             width: parent.width - x
-            height: 30
+            height: 32
             font.pixelSize: 16
             color: Theme.mist
             horizontalAlignment: Text.AlignLeft
@@ -32,12 +33,24 @@ Item {
         Caption {
             id: val
             x: cap.x
-            y: 30
-            width: cap.width
-            height: 46
+            y: 32
+            width: cap.width - (unitText.objectName ? 44 : 0)
+            height: 44
             font.pixelSize: parent.valueSize
             font.bold: true
             horizontalAlignment: Text.AlignLeft
+        }
+        Caption {
+            id: unitText
+            visible: !!objectName
+            x: val.x + Math.min(val.paintedWidth, val.width) + 6
+            y: val.y + 4
+            width: 40
+            height: val.height - 4
+            font.pixelSize: 17
+            color: Theme.mist
+            horizontalAlignment: Text.AlignLeft
+            wrapMode: Text.NoWrap
         }
     }
     component Page: Rectangle {
@@ -60,24 +73,12 @@ Item {
         Fact { x: 18; y: 4; width: 300; icon: "religion"; caption: "txt_religiya"; value: "txt_religiya_X" }
         Caption {
             objectName: "txt_religiya_perc"
-            x: 320; y: 34; width: 104; height: 46
+            x: 320; y: 36; width: 104; height: 44
             font.pixelSize: 22; font.bold: true; color: Theme.gold
             horizontalAlignment: Text.AlignRight; wrapMode: Text.NoWrap
         }
-        Fact { x: 18; y: 84; width: 150; icon: "heart"; caption: "txt_prod_jizni"; value: "txt_prod_jizni_X" }
-        Caption {
-            objectName: "txt_let"
-            x: 170; y: 114; width: 48; height: 46
-            font.pixelSize: 18; color: Theme.mist
-            horizontalAlignment: Text.AlignLeft; wrapMode: Text.NoWrap
-        }
-        Fact { x: 222; y: 84; width: 150; icon: "people"; caption: "txt_sred_vozr"; value: "txt_sred_vozr_X" }
-        Caption {
-            objectName: "txt_let1"
-            x: 374; y: 114; width: 48; height: 46
-            font.pixelSize: 18; color: Theme.mist
-            horizontalAlignment: Text.AlignLeft; wrapMode: Text.NoWrap
-        }
+        Fact { x: 18; y: 84; width: 200; icon: "heart"; caption: "txt_prod_jizni"; value: "txt_prod_jizni_X"; unit: "txt_let" }
+        Fact { x: 226; y: 84; width: 200; icon: "people"; caption: "txt_sred_vozr"; value: "txt_sred_vozr_X"; unit: "txt_let1" }
     }
     Page {  // page 3: with the banknote
         x: 1410

@@ -12,7 +12,7 @@ Item {
     Caption {
         objectName: "txt_Vvedite_Nazvanie"
         x: 24
-        y: 10
+        y: 28
         width: 432
         height: 44
         font.pixelSize: 17
@@ -20,7 +20,7 @@ Item {
     }
     Rectangle {  // the search field
         x: 24
-        y: 58
+        y: 78
         width: 432
         height: 56
         radius: 28

@@ -15,9 +15,9 @@ App::App(const AppOptions& options)
   system_ = std::make_unique<QtSystem>(*stage_, scheduler_, options.dataDir);
   backend_ = std::make_unique<QtBackend>(options.dataDir, options.config.server,
                                          options.config.gameId, [this] { afterEvent(); });
-  services_ = std::make_unique<shell::Services>(shell::Services{
-      *stage_, scheduler_, tweens_, clock_, random_, audio_, terranom_, time_, *ads_, *system_,
-      assets_, text_, backend_->backend(), options.config});
+  services_ = std::make_unique<shell::Services>(
+      shell::Services{*stage_, scheduler_, tweens_, clock_, random_, audio_, terranom_, time_,
+                      *ads_, *system_, assets_, text_, backend_->backend(), options.config});
   driver_.setAfterTick([this] {
     terranom_.commit();
     time_.commit();

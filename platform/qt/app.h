@@ -24,7 +24,6 @@ struct AppOptions {
   shell::Config config;
 };
 
-
 class App {
  public:
   explicit App(const AppOptions& options);

@@ -1,7 +1,5 @@
 #include "platform/qt/local_services.h"
 
-#include "platform/qt/fonts.h"
-
 #include <QClipboard>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -17,6 +15,9 @@
 #include <QTextStream>
 #include <QUrl>
 #include <QUrlQuery>
+
+#include "platform/qt/display_order.h"
+#include "platform/qt/fonts.h"
 
 namespace platform::qt {
 
@@ -38,8 +39,8 @@ LocalAds::LocalAds(Stage& stage, Scheduler& scheduler, QString dataDir)
     QDBusMessage m = QDBusMessage::createMethodCall("org.freedesktop.Notifications",
                                                     "/org/freedesktop/Notifications",
                                                     "org.freedesktop.Notifications", "Notify");
-    m << QString("Ruravadid") << 0u << QString("ruravadid") << reminderTitle_
-      << reminderMessage_ << QStringList() << QVariantMap() << -1;
+    m << QString("Ruravadid") << 0u << QString("ruravadid") << reminderTitle_ << reminderMessage_
+      << QStringList() << QVariantMap() << -1;
     // Sent without waiting: the desktop may be slow to answer, the game is not.
     QDBusConnection::sessionBus().asyncCall(m);
   });
@@ -136,8 +137,8 @@ void LocalAds::requestNotificationPermission(std::function<void()> granted,
 
 void LocalAds::scheduleNotification(std::string_view title, std::string_view message,
                                     int delaySeconds) {
-  reminderTitle_ = qs(title);
-  reminderMessage_ = qs(message);
+  reminderTitle_ = inDisplayOrder(qs(title));
+  reminderMessage_ = inDisplayOrder(qs(message));
   reminder_.start(delaySeconds * 1000);
 }
 

@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -25,8 +26,10 @@ bool onlyAsking(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   std::unique_ptr<QCoreApplication> application;
-  if (onlyAsking(argc, argv)) application = std::make_unique<QCoreApplication>(argc, argv);
-  else application = std::make_unique<QGuiApplication>(argc, argv);
+  if (onlyAsking(argc, argv))
+    application = std::make_unique<QCoreApplication>(argc, argv);
+  else
+    application = std::make_unique<QGuiApplication>(argc, argv);
   QCoreApplication& app = *application;
   QGuiApplication::setApplicationName("ruravadid");
   QGuiApplication::setApplicationDisplayName("Ruravadid");
@@ -58,7 +61,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   QLockFile lock(dir + "/ruravadid.lock");
-  lock.setStaleLockTime(0);
+  // A lock left by a copy that died is taken over; a live copy keeps it for ever.
+  lock.setStaleLockTime(std::numeric_limits<int>::max());
   if (!lock.tryLock(0)) {
     std::fprintf(stderr, "ruravadid: another copy of the game is using %s; this one leaves\n",
                  qPrintable(dir));

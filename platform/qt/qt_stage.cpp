@@ -1,7 +1,5 @@
 #include "platform/qt/qt_stage.h"
 
-#include "platform/qt/fonts.h"
-
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMetaMethod>
@@ -11,6 +9,9 @@
 #include <QWheelEvent>
 #include <cstdio>
 #include <cstdlib>
+
+#include "platform/qt/display_order.h"
+#include "platform/qt/fonts.h"
 
 namespace platform::qt {
 
@@ -64,7 +65,9 @@ class QtNode : public ControlNode {
     }
   }
   void set(std::string_view property, std::string_view value) override {
-    if (obj_) write(property, QVariant(qs(value)));
+    if (!obj_) return;
+    QString text = qs(value);
+    write(property, QVariant(property == "text" ? inDisplayOrder(text) : text));
   }
   void setFlag(std::string_view property, bool value) override {
     if (obj_) write(property, QVariant(value));

@@ -23,6 +23,9 @@ bool openQuietly() {
   int saved = dup(STDERR_FILENO);
   int null = open("/dev/null", O_WRONLY);
   if (null >= 0) dup2(null, STDERR_FILENO);
+  // The game's own signals stay the platform's: SDL would turn SIGTERM into
+  // an event that nobody reads, and the game could not be stopped.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   bool ok = SDL_Init(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
   if (saved >= 0) {
     dup2(saved, STDERR_FILENO);

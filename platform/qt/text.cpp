@@ -15,8 +15,10 @@ std::u16string QtText::toLowerSimple(std::u16string_view text) const {
       c = QChar::surrogateToUcs4(text[k], text[k + 1]);
       units = 2;
     }
-    // QChar's per-character mapping is the simple one; a lone surrogate passes unchanged.
-    char32_t lower = QChar::toLower(c);
+    // QChar's per-character mapping is the simple one, except that it leaves
+    // U+0130 alone because its full mapping takes two; its simple one is "i".
+    // A lone surrogate passes unchanged.
+    char32_t lower = c == 0x130 ? U'i' : QChar::toLower(c);
     if (QChar::requiresSurrogates(lower)) {
       out += static_cast<char16_t>(QChar::highSurrogate(lower));
       out += static_cast<char16_t>(QChar::lowSurrogate(lower));

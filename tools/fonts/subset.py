@@ -3,8 +3,9 @@
 
 Every character that the game shows from its own data must have a glyph in
 assets/fonts: the texts of every language pack (the language table shows all
-33 language names), every currency sign of assets/countries.csv, the digits
-and the punctuation of the fixed texts. Typed text and other players' names
+33 language names) and of localization/artwork_words.json, every currency
+sign of assets/countries.csv, the digits and the punctuation of the fixed
+texts. Typed text and other players' names
 are left to the system's fonts.
 
 Each character goes to the fonts of its script. Fonts that shape (Arabic,
@@ -27,6 +28,8 @@ from fontTools.ttLib import TTFont
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 PACKS = os.path.join(ROOT, "localization", "packs")
+# The artwork's few words: {"word": {"tag": "text"}}, drawn in each pack's fonts.
+WORDS = os.path.join(ROOT, "localization", "artwork_words.json")
 COUNTRIES = os.path.join(ROOT, "assets", "countries.csv")
 
 NOTO = "/usr/share/fonts/truetype/noto"
@@ -95,6 +98,11 @@ def pack_texts():
                       "government_variants", "religion_variants"):
             texts += list(pack.get(table, {}).values())
         out[name[:-5]] = texts
+    if os.path.exists(WORDS):
+        with open(WORDS, encoding="utf-8") as f:
+            for by_tag in json.load(f).values():
+                for tag, text in by_tag.items():
+                    out.setdefault(tag, []).append(text)
     return out
 
 

@@ -7,13 +7,16 @@ import os
 import sys
 
 os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
-from PyQt6.QtCore import Qt
+from PyQt6.QtCore import Qt, qInstallMessageHandler
 from PyQt6.QtGui import QGuiApplication, QImage, QPainter
 from PyQt6.QtSvg import QSvgRenderer
 
 
 def main():
     out, width, files = sys.argv[1], int(sys.argv[2]), sys.argv[3:]
+    # Keep the SVG reader's warnings (they name what it could not draw); drop
+    # the start-up note about a missing runtime folder.
+    qInstallMessageHandler(lambda kind, context, text: None if text.startswith("QStandardPaths") else print(text, file=sys.stderr))
     app = QGuiApplication(sys.argv[:1])  # noqa: F841 (Qt needs one alive)
     os.makedirs(out, exist_ok=True)
     failed = 0

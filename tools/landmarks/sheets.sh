@@ -34,10 +34,11 @@ sheet() {  # out width tile code...
   local args=()
   for c in "$@"; do args+=(-label "$c  ${name[$c]:-?}" "$build/png-$width/$c.png"); done
   local point=$((width >= 600 ? 22 : 14))
-  rm -f "$sheets/$out".png "$sheets/$out"-*.png
+  rm -f "$sheets/$out".png "$sheets/$out"-[0-9]*.png
   montage "${args[@]}" -font DejaVu-Sans -pointsize "$point" -background '#0E2A47' -fill '#FFF8EE' \
     -tile "$tile" -geometry "${width}x$((width * 2 / 3))+6+6" "$sheets/$out${page:-}.png"
-  echo "$sheets/$out${page:-}.png ($# pictures)"
+  for f in "$sheets/$out".png "$sheets/$out"-[0-9]*.png; do [ -e "$f" ] && echo "$f"; done
+  echo "($# pictures)"
 }
 
 codes_of() {  # continent

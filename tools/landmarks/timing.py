@@ -7,10 +7,11 @@ Usage: timing.py [-n RUNS] [-top N] [CODE...]   (default: all, 7 runs, top 15)
 import argparse
 import glob
 import os
+import sys
 import time
 
 os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
-from PyQt6.QtCore import Qt
+from PyQt6.QtCore import Qt, qInstallMessageHandler
 from PyQt6.QtGui import QGuiApplication, QImage, QPainter
 from PyQt6.QtSvg import QSvgRenderer
 
@@ -38,6 +39,7 @@ def main():
     ap.add_argument("-top", type=int, default=15, help="how many of the slowest to print")
     ap.add_argument("codes", nargs="*")
     args = ap.parse_args()
+    qInstallMessageHandler(lambda kind, context, text: None if text.startswith("QStandardPaths") else print(text, file=sys.stderr))
     app = QGuiApplication([])  # noqa: F841
     files = [os.path.join(FOLDER, c + ".svg") for c in args.codes] or sorted(glob.glob(os.path.join(FOLDER, "*.svg")))
     times = sorted(((best_ms(f, args.n), os.path.basename(f)[:-4]) for f in files), reverse=True)

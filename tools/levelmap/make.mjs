@@ -19,13 +19,13 @@ const toY = (lat) => UNIT * (79 - lat);
 // Where each level's tile stands: on its part of the world, inside the view
 // that the level table's strip position gives it.
 const TILES = [
-  [-4, 40], [2, 47], [12, 51], [22, 55], [30, 60],              // Europe 1-5
+  [-8, 40], [5, 58], [14, 40], [25, 58], [30, 40],              // Europe 1-5
   [45, 35], [68, 40], [85, 45], [100, 32], [120, 30],           // Asia 6-10
-  [-120, 50], [-105, 40], [-95, 30], [-85, 20], [-75, 22],      // North America 11-15
-  [-75, 5], [-60, -3], [-45, -10], [-60, -22], [-68, -38],      // South America 16-20
-  [175, -18], [150, -8], [140, -22], [125, -25], [117, -32],    // Oceania 21-25
-  [35, -20], [20, -30], [15, 0], [5, 10], [-5, 18],             // Africa 26-30
-  [-25, 30],                                                    // free play 31
+  [-120, 50], [-100, 40], [-80, 40], [-100, 22], [-62, 22],     // North America 11-15
+  [-76, 2], [-55, 0], [-40, -14], [-62, -18], [-66, -36],       // South America 16-20
+  [175, -18], [150, -8], [133, -24], [147, -33], [117, -30],    // Oceania 21-25
+  [35, -20], [20, -30], [20, 2], [0, 8], [15, 22],              // Africa 26-30
+  [-22, 30],                                                    // free play 31
 ];
 const places = TILES.map(([lon, lat]) => [Math.round(toX(lon)), Math.round(toY(lat))]);
 

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Installs the built game into a scratch root, checks what a desktop and a
+# software centre read from it, and starts the installed game away from the
+# sources. Usage: check_install.sh BUILD_DIR VERSION
+set -euo pipefail
+build="$1"
+version="$2"
+id=io.github.ruravadid.Ruravadid
+root="$(mktemp -d)"
+game=""
+cleanup() {
+  if [ -n "$game" ]; then kill -KILL "$game" 2>/dev/null || true; fi
+  rm -rf "$root"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+# Running, and not a zombie that no one has waited for yet.
+alive() {
+  [ -r "/proc/$1/stat" ] && ! grep -q '^[0-9]* ([^)]*) Z' "/proc/$1/stat"
+}
+
+DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
+usr="$root/usr"
+desktop="$usr/share/applications/$id.desktop"
+metainfo="$usr/share/metainfo/$id.metainfo.xml"
+
+expected=(bin/ruravadid "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"
+  "share/icons/hicolor/scalable/apps/$id.svg" share/doc/ruravadid/privacy.html
+  share/doc/ruravadid/LICENSE share/doc/ruravadid/licenses/README.md)
+if [ -x "$build/ruravadid-rating" ]; then expected+=(bin/ruravadid-rating); fi
+for f in "${expected[@]}"; do
+  [ -f "$usr/$f" ] || fail "not installed: $f"
+done
+
+# A PNG's width and height are the big-endian words at bytes 16 and 20.
+png_size() {
+  local b
+  read -r -a b < <(od -An -tu1 -j16 -N8 "$1")
+  echo "$(((b[0] << 24) | (b[1] << 16) | (b[2] << 8) | b[3]))x$(((b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7]))"
+}
+for n in 48 64 128 256 512; do
+  png="$usr/share/icons/hicolor/${n}x$n/apps/$id.png"
+  [ -f "$png" ] || fail "no ${n}x$n icon"
+  [ "$(png_size "$png")" = "${n}x$n" ] || fail "the ${n}x$n icon is $(png_size "$png")"
+done
+
+# Warnings count as faults; hints do not.
+report="$(desktop-file-validate "$desktop" 2>&1)" || fail "desktop-file-validate: $report"
+if grep -E "error:|warning:" <<<"$report"; then fail "desktop-file-validate"; fi
+# The tree check also finds the desktop file that the metainfo launches.
+appstreamcli validate-tree --no-net "$usr" || fail "appstreamcli validate-tree"
+
+# What the entry starts and shows must be in the tree.
+exec_name="$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")"
+icon_name="$(sed -n 's/^Icon=//p' "$desktop")"
+[ -x "$usr/bin/$exec_name" ] || fail "Exec=$exec_name is not in bin/"
+[ "$icon_name" = "$id" ] || fail "Icon=$icon_name is not $id"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no release $version"
+# Software centres want an age rating; the validator does not ask for one.
+grep -q '<content_rating type="oars-1.1"' "$metainfo" || fail "the metainfo has no OARS rating"
+
+cd "$root"
+answer="$("$usr/bin/ruravadid" --version)"
+[ "$answer" = "ruravadid $version" ] || fail "--version said: $answer"
+
+# The game itself, started from the scratch root with a fresh data folder: it
+# must find every asset inside itself, write its stores and stop on SIGTERM.
+data="$root/data"
+QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software \
+  "$usr/bin/ruravadid" --data-dir "$data" >"$root/game.log" 2>&1 &
+game=$!
+for _ in $(seq 100); do
+  [ -s "$data/terranom.json" ] && break
+  alive "$game" || break
+  sleep 0.2
+done
+sleep 1
+alive "$game" || { cat "$root/game.log" >&2; fail "the installed game stopped"; }
+[ -s "$data/terranom.json" ] || { cat "$root/game.log" >&2; fail "the installed game wrote no store"; }
+kill -TERM "$game"
+for _ in $(seq 50); do
+  alive "$game" || break
+  sleep 0.2
+done
+alive "$game" && fail "the installed game did not stop on SIGTERM"
+wait "$game" || true
+game=""
+echo "installed game checked"

@@ -1,0 +1,101 @@
+#pragma once
+// A real rating server process on loopback, and a plain HTTP client for it.
+#include <httplib.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QUrl>
+#include <QUuid>
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+namespace testing_rating {
+
+inline int freePort() {
+  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+  socklen_t n = sizeof a;
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
+  ::close(fd);
+  return ntohs(a.sin_port);
+}
+
+// 64 hex digits made from a seed: a different installation per seed.
+inline std::string secretOf(int seed) {
+  std::string s = std::to_string(seed);
+  std::string out;
+  while (out.size() < 64) out += s + "f";
+  out.resize(64);
+  for (char& c : out)
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) c = 'e';
+  return out;
+}
+
+class ServerProcess {
+ public:
+  ServerProcess(std::string database, int port = freePort())
+      : database_(std::move(database)), port_(port) {
+    start();
+  }
+  ~ServerProcess() { stop(SIGKILL); }
+
+  int port() const { return port_; }
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  void start() {
+    std::string listen = "127.0.0.1:" + std::to_string(port_);
+    const char* argv[] = {RATING_SERVER, "--listen",        listen.c_str(),
+                          "--database",  database_.c_str(), nullptr};
+    posix_spawn(&pid_, RATING_SERVER, nullptr, nullptr, const_cast<char* const*>(argv), environ);
+    httplib::Client c("127.0.0.1", port_);
+    for (int k = 0; k < 200; ++k) {
+      if (auto r = c.Post("/v1/range", "{}", "application/json")) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+  }
+  // The exit status, or -signal when a signal ended it.
+  int stop(int signal) {
+    if (pid_ <= 0) return 0;
+    ::kill(pid_, signal);
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    pid_ = 0;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+  }
+
+ private:
+  std::string database_;
+  int port_;
+  pid_t pid_ = 0;
+};
+
+// A database of its own for one test: an SQLite file in `folder`, or a new
+// database on the PostgreSQL that the test run started.
+inline std::string freshDatabase(bool postgres, const std::string& folder) {
+  if (!postgres) return folder + "/rating.sqlite";
+  QUrl url(QString::fromUtf8(std::getenv("RURAVADID_TEST_POSTGRES")));
+  QString name = "t" + QUuid::createUuid().toString(QUuid::Id128);
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", "maker");
+    db.setHostName(url.host());
+    db.setPort(url.port(5432));
+    db.setUserName(url.userName());
+    db.setDatabaseName(url.path().mid(1));
+    if (db.open()) QSqlQuery(db).exec("CREATE DATABASE " + name);
+  }
+  QSqlDatabase::removeDatabase("maker");
+  url.setPath("/" + name);
+  return url.toString().toStdString();
+}
+
+}  // namespace testing_rating

@@ -1,0 +1,130 @@
+// Every screen and panel in every language: no text cut, spilling out of its
+// box or drawn under 11 units, and the longest country texts fit where shown.
+#include <algorithm>
+#include <functional>
+
+#include "localization/languages.h"
+#include "tests/game_fixture.h"
+#include "tests/store_files.h"
+
+using namespace testing_game;
+
+namespace {
+
+// A place in the game and the taps that reach it from the main menu.
+struct Place {
+  const char* name;
+  std::function<void(Game&)> go;
+  bool fresh = false;  // a first start, whose daily reward stands open
+  bool noLives = false;
+};
+
+const Place kPlaces[] = {
+    {"daily reward", [](Game&) {}, true},
+    {"main menu", [](Game&) {}},
+    {"settings", [](Game& g) { g.tap("btn_Nastroiki"); }},
+    {"consent",
+     [](Game& g) {
+       g.tap("btn_Nastroiki");
+       g.tap("btn_Nastroi_GDPR");
+     }},
+    {"rate prompt", [](Game& g) { g.tap("btn_Ocen"); }},
+    {"language table",
+     [](Game& g) {
+       int index = g.root().texts().Datchik_Vibor_Language();
+       g.tap("lang_" + std::string(localization::kLanguages[index].stem));
+     }},
+    {"lives panel", [](Game& g) { g.tap("btn_Play"); }, false, true},
+    {"server error",
+     [](Game& g) {
+       g.ads.videoReady = false;
+       g.tap("btn_Play");
+       g.tap("video_Zhizn");
+     },
+     false, true},
+    {"social", [](Game& g) { g.tap("btn_FaceBook"); }},
+    {"achievements", [](Game& g) { g.tap("btn_Dostijeniya"); }},
+};
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::string all;
+  for (const std::string& l : lines) all += "\n  " + l;
+  return all;
+}
+
+}  // namespace
+
+class TextFit : public GameTest {};
+
+TEST_F(TextFit, EveryPlaceInEveryLanguage) {
+  for (const auto& language : localization::kLanguages) {
+    bool fallback = language.index == localization::kFallbackIndex;
+    for (const Place& place : kPlaces) {
+      if (fallback && !place.fresh) continue;  // its table stands above everything at once
+      QTemporaryDir d;
+      std::filesystem::path p = d.path().toStdString();
+      QJsonObject terranom{{"Zhizni", place.noLives ? 0 : 30}};
+      if (!fallback) terranom["Smena_Languge"] = language.index;
+      writeStore(p, "terranom", terranom);
+      if (!place.fresh) writeStore(p, "Time", rewardedToday());
+      Game game(p, {fallback ? "xu" : "en"});
+      place.go(game);
+      game.wait(1000);  // panels and screens settle in
+      auto problems = game.textProblems();
+      EXPECT_TRUE(problems.empty())
+          << language.tag << ", " << place.name << ":" << joined(problems);
+    }
+  }
+}
+
+// Where the game shows a country's texts; `centreX` brings a strip's page into view.
+struct CountryText {
+  const char* artwork;  // a screen or a panel
+  const char* caption;
+  localization::LanguagePack::Columns localization::LanguagePack::*column;
+  double centreX = 0;
+};
+
+// The longest texts of a column, by characters.
+std::vector<std::string> longest(const localization::LanguagePack::Columns& column, int count) {
+  std::vector<QString> texts;
+  for (const auto& part : column)
+    for (const std::string& t : part) texts.push_back(QString::fromStdString(t));
+  std::sort(texts.begin(), texts.end(),
+            [](const QString& a, const QString& b) { return a.size() > b.size(); });
+  std::vector<std::string> out;
+  for (int k = 0; k < count && k < static_cast<int>(texts.size()); ++k)
+    out.push_back(texts[k].toStdString());
+  return out;
+}
+
+TEST_F(TextFit, LongestCountryTextsFitWhereShown) {
+  using localization::LanguagePack;
+  const CountryText places[] = {
+      {"screens/Encyclopedia", "txt_nameCountry", &LanguagePack::names},
+      {"screens/Encyclopedia", "txt_Stolica_Enc", &LanguagePack::capitals},
+      {"panels/CountrySuggestion", "txt_namecountry", &LanguagePack::names},
+      {"panels/EncyclopediaFacts", "txt_forma_prav_X", &LanguagePack::governments, 505},
+      {"panels/EncyclopediaFacts", "txt_religiya_X", &LanguagePack::religions, 25},
+      {"panels/EncyclopediaFacts", "txt_curren_X", &LanguagePack::currencies, -455},
+  };
+  Game game(dir());
+  for (const CountryText& place : places) {
+    bool screen = std::string(place.artwork).starts_with("screens/");
+    platform::Control shown =
+        screen ? game.stage().showScreen(place.artwork) : game.stage().create(place.artwork);
+    if (!screen) game.stage().add(shown);
+    if (place.centreX != 0) shown.set("centerX", place.centreX);
+    for (const auto& language : localization::kLanguages) {
+      if (language.index == localization::kFallbackIndex) continue;
+      game.root().applyLanguage(language.index);
+      for (const std::string& text : longest(game.root().texts().pack().*place.column, 3)) {
+        game.setText(place.caption, text);
+        auto problems = game.textProblems(place.caption);
+        EXPECT_TRUE(problems.empty())
+            << language.tag << ", " << place.artwork << ":" << joined(problems);
+      }
+    }
+    if (!screen) game.stage().remove(shown);
+  }
+}
