@@ -63,6 +63,11 @@ Question textQuestion(int level, int freeKind, int rightSoFar) {
   }
 }
 
+bool rightOption(const OptionFacts& option, const OptionFacts& asked, bool currencyQuestion) {
+  return option.position == asked.position || option.text == asked.text ||
+         (currencyQuestion && option.currency == asked.currency);
+}
+
 const std::string& cell(const shell::CombinedRow& row, Column c) {
   switch (c) {
     case Column::Capital:

@@ -29,6 +29,16 @@ bool mixedRound(int level, int freeKind);
 // Whether the round's questions are flag questions (flag levels, free-play Flags).
 bool flagRound(int level, int freeKind);
 
+// One option of a text-answer question as the check sees it.
+struct OptionFacts {
+  int position;                 // in the pool
+  const std::string& text;      // as the option shows it
+  const std::string& currency;  // the country's currency name
+};
+// Right: the asked country itself, on a currency question any country with
+// its currency, and any option that reads exactly as the asked one.
+bool rightOption(const OptionFacts& option, const OptionFacts& asked, bool currencyQuestion);
+
 // An option's text from the working tables.
 const std::string& cell(const shell::CombinedRow& row, Column c);
 // A card line's text.

@@ -140,11 +140,9 @@ void Quiz::layTextQuestion() {
 
 bool Quiz::isRight(int k) const {
   int pos = r_.draw.options[k], asked = r_.draw.askedPosition();
-  if (pos == asked) return true;
-  if (flags_) return false;
-  if (q_.currency && row(pos).MoneyName == row(asked).MoneyName) return true;
-  // An option that reads exactly as the right one is right too.
-  return cell(row(pos), q_.options) == cell(row(asked), q_.options);
+  if (flags_) return pos == asked;
+  return rightOption({pos, cell(row(pos), q_.options), row(pos).MoneyName},
+                     {asked, cell(row(asked), q_.options), row(asked).MoneyName}, q_.currency);
 }
 
 void Quiz::tap(int k) {

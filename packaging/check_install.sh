@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the built game into a scratch root, checks what a desktop and a
 # software centre read from it, and starts the installed game away from the
-# sources. Usage: check_install.sh BUILD_DIR VERSION
+# sources. Usage: check_install.sh BUILD_DIR VERSION STORE_LINK
 set -euo pipefail
 build="$1"
 version="$2"
+store_link="$3"
 id=io.github.ruravadid.Ruravadid
 root="$(mktemp -d)"
 game=""
@@ -59,6 +60,10 @@ icon_name="$(sed -n 's/^Icon=//p' "$desktop")"
 [ -x "$usr/bin/$exec_name" ] || fail "Exec=$exec_name is not in bin/"
 [ "$icon_name" = "$id" ] || fail "Icon=$icon_name is not $id"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no release $version"
+# A store link into the software centre must name this component.
+if [[ $store_link == appstream:* ]] && [ "$store_link" != "appstream:$id" ]; then
+  fail "the store link $store_link is not appstream:$id"
+fi
 # Software centres want an age rating; the validator does not ask for one.
 grep -q '<content_rating type="oars-1.1"' "$metainfo" || fail "the metainfo has no OARS rating"
 
@@ -80,6 +85,8 @@ done
 sleep 1
 alive "$game" || { cat "$root/game.log" >&2; fail "the installed game stopped"; }
 [ -s "$data/terranom.json" ] || { cat "$root/game.log" >&2; fail "the installed game wrote no store"; }
+# A QML error or warning (a missing image plugin, a broken binding) names its file.
+if grep "qrc:/" "$root/game.log" >&2; then fail "the installed game's artwork reports faults"; fi
 kill -TERM "$game"
 for _ in $(seq 50); do
   alive "$game" || break

@@ -41,6 +41,7 @@ class GameRoot {
   const Texts& texts() const { return texts_; }
   const CountryTables& countries() const { return countries_; }
   void applyLanguage(int index);
+  campaign::Campaign& campaign() { return campaign_; }
 
  private:
   void startUp(platform::Control screen);

@@ -297,7 +297,7 @@ TEST_F(Encyclopedia, SearchesFindTheFirstCountryByNameOrCapital) {
       {"Iraq", "iraq", "Iraq "},
       {"Iraq ", "iraq ", "Iraq "},
       {"  ", "  ", ""},
-      {"zzz", "zzz", ""},
+      {"qxq", "qxq", ""},
   };
   auto game = open();
   for (const Case& c : cases) {
@@ -312,10 +312,9 @@ TEST_F(Encyclopedia, SearchesFindTheFirstCountryByNameOrCapital) {
     EXPECT_EQ(picture(*game), "container2");
     EXPECT_EQ(game->number("btn_Left_Items", "opacity"), 0);
   }
-  game->key(Qt::Key_Backspace);  // "zz": searched again, still nothing
-  game->type("txt_Vvod_NameCountry", "");
   clearField(*game);
   game->type("txt_Vvod_NameCountry", "jap");
+  EXPECT_EQ(game->text("txt_nameCountry"), "Japan");
   game->key(Qt::Key_Backspace);  // deleting searches too: "ja"
   EXPECT_EQ(game->text("txt_nameCountry"), "Azerbaijan");
 }
@@ -414,4 +413,25 @@ TEST_F(Encyclopedia, All197CardsOpenWithTheirOwnFactsAndPictures) {
           << f.code << " " << slot;
     }
   }
+}
+
+TEST_F(Achievements, FromTheResultsAndBackWithoutASecondPayout) {
+  returningPlayer(dir(), {{"Money", 1000}});
+  Game game(dir());
+  game.tap("btn_Play");
+  game.tap("btn_Start_ChastSveta");
+  for (int k = 0; k < 80 && game.root().N != 7; ++k) {  // level 1, whatever the answers
+    game.tap("karta_vibor_1");
+    game.wait(1500);
+  }
+  ASSERT_EQ(game.root().N, 7);
+  std::optional<double> coins = game.stored("terranom", "Money");
+  game.tap("btn_Firwork_Dostij");
+  EXPECT_EQ(game.root().N, 9);
+  EXPECT_EQ(game.root().NN, 0);
+  EXPECT_FALSE(game.shown("txt_Uroven_User"));
+  game.tap("btn_Firwork_Next2");
+  EXPECT_EQ(game.root().N, 7);
+  EXPECT_EQ(game.stored("terranom", "Money"), coins);  // nothing paid twice
+  EXPECT_EQ(game.root().NN, 0);                        // the results screen ended its return
 }

@@ -2,6 +2,8 @@
 
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QTimer>
+#include <algorithm>
 #include <QFile>
 #include <QGuiApplication>
 #include <QJSValue>
@@ -128,6 +130,11 @@ void Game::wait(std::int64_t ms) {
 
 void HeldTransport::post(std::string_view operation, std::string body, Answer answer,
                          std::function<void()> failed) {
+  sent.push_back(std::string(operation) + " " + body);
+  if (std::find(failing.begin(), failing.end(), operation) != failing.end()) {
+    if (hold) return held_.push_back(failed);
+    return QTimer::singleShot(0, failed);
+  }
   inner_.post(
       operation, std::move(body),
       [this, answer](int status, std::string reply) {
@@ -268,7 +275,9 @@ static std::string textFaults(QQuickItem* text, QQuickItem* stage) {
   int size = text->property("fontInfo").value<QJSValue>().property("pixelSize").toInt();
   if (size < 11) add("drawn at " + std::to_string(size) + " units");
   QRectF onStage = stage->mapRectFromItem(text, content);
-  if (!inside(onStage, QRectF(0, 0, 480, 800))) add("off the stage");
+  // Wholly beyond the edges is out of view (a strip's other pages); across an edge is cut.
+  if (!onStage.intersects(QRectF(0, 0, 480, 800))) return {};
+  if (!inside(onStage, QRectF(0, 0, 480, 800))) add("cut by the stage's edge");
   // The nearest ancestor with an area: a button, a card, a row of its own.
   QQuickItem* holder = text->parentItem();
   while (holder && holder != stage && (holder->width() <= 0 || holder->height() <= 0))

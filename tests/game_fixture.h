@@ -123,6 +123,8 @@ class HeldTransport : public platform::BackendTransport {
             std::function<void()> failed) override;
   bool hold = false;
   void release();  // hands over every answer held so far, in order
+  std::vector<std::string> sent;  // "operation body" of every request
+  std::vector<std::string> failing;  // operations that get no answer
   std::size_t waiting() const { return held_.size(); }
 
  private:

@@ -28,6 +28,11 @@ const Place kPlaces[] = {
        g.tap("btn_Nastroiki");
        g.tap("btn_Nastroi_GDPR");
      }},
+    {"passport",
+     [](Game& g) {
+       g.tap("btn_Nastroiki");
+       g.tap("btn_Pasport");
+     }},
     {"rate prompt", [](Game& g) { g.tap("btn_Ocen"); }},
     {"language table",
      [](Game& g) {
@@ -44,6 +49,14 @@ const Place kPlaces[] = {
      false, true},
     {"social", [](Game& g) { g.tap("btn_FaceBook"); }},
     {"achievements", [](Game& g) { g.tap("btn_Dostijeniya"); }},
+    {"encyclopedia", [](Game& g) { g.tap("btn_Enciclopedy"); }},
+    {"level map", [](Game& g) { g.tap("btn_Play"); }},
+    {"first round",
+     [](Game& g) {
+       g.tap("btn_Play");
+       g.wait(1500);
+       g.tap("btn_Start_ChastSveta");
+     }},
 };
 
 std::string joined(const std::vector<std::string>& lines) {
@@ -56,26 +69,34 @@ std::string joined(const std::vector<std::string>& lines) {
 
 class TextFit : public GameTest {};
 
-TEST_F(TextFit, EveryPlaceInEveryLanguage) {
+class EveryLanguage : public ::testing::TestWithParam<int> {};
+
+TEST_P(EveryLanguage, TextsFit) {
+  const Place& place = kPlaces[GetParam()];
   for (const auto& language : localization::kLanguages) {
     bool fallback = language.index == localization::kFallbackIndex;
-    for (const Place& place : kPlaces) {
-      if (fallback && !place.fresh) continue;  // its table stands above everything at once
-      QTemporaryDir d;
-      std::filesystem::path p = d.path().toStdString();
-      QJsonObject terranom{{"Zhizni", place.noLives ? 0 : 30}};
-      if (!fallback) terranom["Smena_Languge"] = language.index;
-      writeStore(p, "terranom", terranom);
-      if (!place.fresh) writeStore(p, "Time", rewardedToday());
-      Game game(p, {fallback ? "xu" : "en"});
-      place.go(game);
-      game.wait(1000);  // panels and screens settle in
-      auto problems = game.textProblems();
-      EXPECT_TRUE(problems.empty())
-          << language.tag << ", " << place.name << ":" << joined(problems);
-    }
+    if (fallback && !place.fresh) continue;  // its table stands above everything at once
+    QTemporaryDir d;
+    std::filesystem::path p = d.path().toStdString();
+    QJsonObject terranom{{"Zhizni", place.noLives ? 0 : 30}};
+    if (!fallback) terranom["Smena_Languge"] = language.index;
+    writeStore(p, "terranom", terranom);
+    if (!place.fresh) writeStore(p, "Time", rewardedToday());
+    Game game(p, {fallback ? "xu" : "en"});
+    place.go(game);
+    game.wait(1500);  // panels and screens settle in
+    auto problems = game.textProblems();
+    EXPECT_TRUE(problems.empty()) << language.tag << ", " << place.name << ":" << joined(problems);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Places, EveryLanguage,
+                         ::testing::Range(0, static_cast<int>(std::size(kPlaces))),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           std::string name = kPlaces[info.param].name;
+                           std::replace(name.begin(), name.end(), ' ', '_');
+                           return name;
+                         });
 
 // Where the game shows a country's texts; `centreX` brings a strip's page into view.
 struct CountryText {

@@ -6,6 +6,7 @@ import "../controls"
 Item {
     id: root
     signal tapped()
+    readonly property alias text: label.text
     width: 340
     height: 28
     Rectangle {
@@ -16,6 +17,7 @@ Item {
         border.width: 1.5
     }
     Caption {
+        id: label
         objectName: "txt_namecountry"
         anchors.fill: parent
         anchors.leftMargin: 12

@@ -27,7 +27,7 @@ Item {
                 radius: 5
                 color: Theme.gold
                 opacity: 0.25 + 0.75 * index / 11
-                x: parent.width / 2 - width / 2
+                x: 41  // the wheel is 92 units across
                 y: 0
                 transform: Rotation {
                     origin.x: 5

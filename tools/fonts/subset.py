@@ -5,8 +5,7 @@ Every character that the game shows from its own data must have a glyph in
 assets/fonts: the texts of every language pack (the language table shows all
 33 language names) and of localization/artwork_words.json, every currency
 sign of assets/countries.csv, the digits and the punctuation of the fixed
-texts. Typed text and other players' names
-are left to the system's fonts.
+texts. Typed text and other players' names are left to the system's fonts.
 
 Each character goes to the fonts of its script. Fonts that shape (Arabic,
 Hebrew, the Indic scripts, Sinhala) also get the blanks, digits and

@@ -1,0 +1,215 @@
+// The passport, the connection and the rating screen, played on the stage
+// against the in-process rating or a real rating server on loopback.
+#include <QTemporaryDir>
+
+#include "collections/rating_screen_rules.h"
+#include "rating/service.h"
+#include "tests/game_fixture.h"
+#include "tests/rating_server.h"
+#include "tests/store_files.h"
+
+using namespace testing_game;
+
+namespace {
+
+constexpr int kGhana = 8;  // its world-order index: Africa comes first
+
+class Rating : public GameTest {
+ protected:
+  void SetUp() override { writeStore(dir(), "Time", rewardedToday()); }
+};
+
+// Name, a country picked from the suggestions, e-mail, then Register.
+void registerAs(Game& g, const std::string& name) {
+  g.type("username", name);
+  g.type("userCountry", "gha");
+  ASSERT_EQ(g.text("Dinam_txt_nameCountry_1"), "Ghana");
+  g.tap("Dinam_txt_nameCountry_1");
+  g.type("userEmail", name + "@example.org");
+  g.tap("loginbtn");
+}
+
+bool onRating(Game& g) { return g.text("currentuser") != "(not shown)" && g.shown("tName"); }
+
+// Players already on this device's rating before the game starts.
+void seedPlayers(const std::filesystem::path& dir, int count) {
+  rating::Service s(QString::fromStdString((dir / "rating.sqlite").string()), "ruravadid");
+  for (int k = 0; k < count; ++k) {
+    std::string secret = testing_rating::secretOf(5000 + k);
+    s.handle("save", "{\"game\":\"ruravadid\",\"user\":\"P" + std::to_string(k) +
+                         "\",\"secret\":\"" + secret + "\",\"level\":" +
+                         std::to_string(2 + k % 40) + ",\"flag\":" + std::to_string(k % 197) +
+                         ",\"mail\":\"m\"}");
+  }
+}
+
+TEST_F(Rating, RegisteringFromTheRatingButtonStoresThePlayerAndOpensTheList) {
+  Game game(dir());
+  game.tap("btn_Reiting");
+  ASSERT_TRUE(game.shown("loginbtn"));
+  registerAs(game, "Explorer");
+  ASSERT_TRUE(game.until([&] { return onRating(game); }));
+  EXPECT_EQ(game.storedText("terranom", "_username"), "Explorer");
+  EXPECT_EQ(game.stored("terranom", "User_country"), kGhana);
+  EXPECT_EQ(game.storedText("terranom", "UserEmail"), "Explorer@example.org");
+  EXPECT_EQ(game.text("currentuser"), "1");
+  EXPECT_EQ(game.text("currentuser1"), "Explorer");
+  EXPECT_EQ(game.text("tName"), "Explorer");
+  EXPECT_FALSE(game.shown("Koleso_Rotat"));
+  game.tap("btn_Firwork_Next10");
+  EXPECT_EQ(game.text("txt_Name_User"), "Explorer");
+  // Registered now: Rating goes straight to the list.
+  game.tap("btn_Reiting");
+  EXPECT_FALSE(game.shown("loginbtn"));
+  EXPECT_TRUE(game.until([&] { return onRating(game); }));
+}
+
+TEST_F(Rating, CancelEndsANameCheckThatIsStillUnderWay) {
+  Game game(dir());
+  game.tap("btn_Reiting");
+  game.rating().hold = true;
+  registerAs(game, "Late");
+  game.tap("btn_cancel_pasport");
+  game.rating().release();
+  game.wait(100);
+  game.rating().release();  // the own-object load, had the check gone on
+  game.wait(100);
+  EXPECT_EQ(game.storedText("terranom", "_username"), std::nullopt);
+  EXPECT_EQ(game.text("txt_Name_User"), "UserName");
+  EXPECT_FALSE(game.shown("loginbtn"));
+}
+
+TEST_F(Rating, UserNameIsRefusedAsANameAndNothingIsSent) {
+  Game game(dir());
+  game.tap("btn_Reiting");
+  registerAs(game, "UserName");
+  game.wait(100);
+  EXPECT_EQ(game.number("krestik_Name", "opacity"), 1);
+  EXPECT_TRUE(game.rating().sent.empty());
+  EXPECT_EQ(game.storedText("terranom", "_username"), std::nullopt);
+}
+
+TEST_F(Rating, ATakenNameGetsTheCrossAndIsNotStored) {
+  seedPlayers(dir(), 1);  // "P0" holds a level
+  Game game(dir());
+  game.tap("btn_Reiting");
+  registerAs(game, "P0");
+  ASSERT_TRUE(game.until([&] { return game.number("krestik_Name", "opacity") == 1; }));
+  EXPECT_EQ(game.storedText("terranom", "_username"), std::nullopt);
+  EXPECT_TRUE(game.shown("loginbtn"));
+}
+
+TEST_F(Rating, RetryInALaterRunSignsInWithTheStoredName) {
+  writeStore(dir(), "terranom",
+             {{"_username", "Explorer"}, {"User_country", kGhana}, {"UserEmail", "e@x.org"}});
+  Game game(dir(), GameOptions("en", 1, "http://127.0.0.1:1"));  // nobody listens there
+  game.tap("btn_Reiting");
+  ASSERT_TRUE(game.until([&] { return game.shown("btn_Povtor_Server"); }));
+  EXPECT_FALSE(game.shown("Koleso_Rotat"));
+  game.rating().sent.clear();
+  game.tap("btn_Povtor_Server");
+  ASSERT_EQ(game.rating().sent.size(), 1u);
+  EXPECT_NE(game.rating().sent[0].find("\"user\":\"Explorer\""), std::string::npos)
+      << game.rating().sent[0];
+}
+
+TEST_F(Rating, PlainHttpIsRefusedExceptToThisMachine) {
+  writeStore(dir(), "terranom",
+             {{"_username", "Explorer"}, {"User_country", kGhana}, {"UserEmail", "e@x.org"}});
+  testing_rating::ServerProcess server(dir().string() + "/server.sqlite");
+  std::string elsewhere = "http://example.invalid:" + std::to_string(server.port());
+  Game game(dir(), GameOptions("en", 1, elsewhere));
+  game.tap("btn_Reiting");
+  ASSERT_TRUE(game.until([&] { return game.shown("btn_Povtor_Server"); }));
+}
+
+TEST_F(Rating, AListThatCannotBeLoadedStopsTheSpinnerAndOffersTheErrorPanel) {
+  Game game(dir());
+  game.tap("btn_Reiting");
+  game.rating().failing = {"range"};
+  registerAs(game, "Explorer");
+  ASSERT_TRUE(game.until([&] { return game.shown("btn_Povtor_Server"); }));
+  EXPECT_FALSE(game.shown("Koleso_Rotat"));
+  game.tap("btn_zakrit_Okno");
+  game.tap("btn_Firwork_Next10");  // Back was there all along
+  EXPECT_EQ(game.root().N, 2);
+}
+
+TEST_F(Rating, AListArrivingAfterBackDoesNoHarm) {
+  Game game(dir());
+  game.tap("btn_Reiting");
+  registerAs(game, "Explorer");
+  ASSERT_TRUE(game.until([&] { return onRating(game); }));
+  game.tap("btn_Firwork_Next10");
+  game.rating().hold = true;
+  game.tap("btn_Reiting");
+  ASSERT_TRUE(game.until([&] { return game.rating().waiting() == 1; }));  // the sign-in
+  game.rating().release();
+  game.rating().hold = true;
+  ASSERT_TRUE(game.until([&] { return game.shown("btn_Firwork_Next10"); }));
+  EXPECT_TRUE(game.shown("Koleso_Rotat"));
+  game.tap("btn_Firwork_Next10");
+  game.rating().release();  // the list, for a screen that is gone
+  game.wait(100);
+  EXPECT_EQ(game.root().N, 2);
+  EXPECT_FALSE(game.shown("Koleso_Rotat"));
+  EXPECT_FALSE(game.shown("btn_Povtor_Server"));
+}
+
+TEST_F(Rating, EveryPageHasItsPlaceAndTheLastRowComesIntoView) {
+  seedPlayers(dir(), 999);
+  Game game(dir());
+  game.tap("btn_Reiting");
+  registerAs(game, "Explorer");
+  ASSERT_TRUE(game.until([&] { return onRating(game); }));
+  EXPECT_EQ(game.text("currentuser"), "1000+");  // level 1, below all 999
+  // Quick swipes: each lands on its page, however soon the next one comes.
+  for (int k = 0; k < 3; ++k) {
+    game.swipe(platform::Swipe::Up);
+    game.wait(90);
+  }
+  game.wait(1100);
+  EXPECT_EQ(game.number("container10", "y"), collections::pageOffset(4));
+  game.swipe(platform::Swipe::Down);
+  game.wait(1100);
+  EXPECT_EQ(game.number("container10", "y"), collections::pageOffset(3));
+  for (int k = 0; k < 200; ++k) game.swipe(platform::Swipe::Up);
+  game.wait(1100);
+  int pages = collections::ratingPages(1000);
+  EXPECT_EQ(game.number("container10", "y"), collections::pageOffset(pages));
+  double lastRowBottom = collections::kFirstRowY + 999 * collections::kRowStep + 15;
+  EXPECT_LE(lastRowBottom + game.number("container10", "y"), collections::kListBottom);
+}
+
+TEST_F(Rating, SocialPageShowsTheTitleAndLeadsBack) {
+  Game game(dir());
+  game.tap("btn_FaceBook");
+  EXPECT_EQ(game.root().N, 11);
+  EXPECT_EQ(game.text("txt_Name_app"), "Ruravadid");
+  game.tap("btn_Back");
+  EXPECT_EQ(game.root().N, 2);
+}
+
+TEST_F(Rating, TwoGamesOnARealServerSeeEachOtherInOrder) {
+  QTemporaryDir serverDir, second;
+  testing_rating::ServerProcess server(serverDir.path().toStdString() + "/rating.sqlite");
+  writeStore(second.path().toStdString(), "Time", rewardedToday());
+  writeStore(dir(), "terranom", {{"User_Level", 3}});
+  writeStore(second.path().toStdString(), "terranom", {{"User_Level", 5}});
+  {
+    Game a(dir(), GameOptions("en", 1, server.url()));
+    a.tap("btn_Reiting");
+    registerAs(a, "Alpha");
+    ASSERT_TRUE(a.until([&] { return onRating(a); }));
+  }
+  Game b(second.path().toStdString(), GameOptions("en", 2, server.url()));
+  b.tap("btn_Reiting");
+  registerAs(b, "Bravo");
+  ASSERT_TRUE(b.until([&] { return onRating(b) && b.text("currentuser_2_mesto_name") == "Alpha"; }));
+  EXPECT_EQ(b.text("currentuser_1_mesto_name"), "Bravo");
+  EXPECT_EQ(b.text("currentuser_1_mesto_Score"), "5");
+  EXPECT_EQ(b.text("currentuser_2_mesto_Score"), "3");
+  EXPECT_EQ(b.text("currentuser"), "1");
+}
+
+}  // namespace
