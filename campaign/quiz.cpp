@@ -152,7 +152,7 @@ void Quiz::tap(int k) {
   for (int j = 0; j < 4; ++j) option(j).clearTap();
   screen_["text_prav"].setOpacity(0);
   for (int j = 0; j < 4; ++j) cover(j).setOpacity(0);
-  option(k).setFlag("right", true);
+  option(k).setFlag("correct", true);
   startSlideOut();
 }
 
@@ -229,7 +229,7 @@ void Quiz::takeDownQuestion() {
   screen_["text_prav"].setOpacity(1);
   for (int k = 0; k < 4; ++k) {
     option(k).setFlag("visible", false);
-    option(k).setFlag("right", false);
+    option(k).setFlag("correct", false);
     option(k).setOpacity(1);
     option(k).clearTap();
     cover(k).setFlag("visible", false);

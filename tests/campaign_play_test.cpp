@@ -73,7 +73,7 @@ TEST_F(CampaignPlay, ThirtyLevelsAndEveryFreePlayKindEndAsTheRulesSay) {
     game.wait(1200);
   }
   // Asia, South America and Africa's single-kind levels earned their rows.
-  EXPECT_EQ(game.text("txt_Nadpis"), "");  // the results screen is gone
+  EXPECT_FALSE(game.shown("txt_Nadpis"));  // the level map is back
   for (int level : {6, 9, 16, 26, 29})
     EXPECT_EQ(game.number("zvezda_" + std::to_string(level) + "3", "opacity"), 1) << level;
   EXPECT_EQ(game.number("zvezda_53", "opacity"), 0.22);

@@ -216,9 +216,7 @@ TEST_F(Encyclopedia, FromTheMenuWithCaptionsAFingerAndBack) {
   EXPECT_EQ(game->text("txt_Vvedite_Nazvanie"),
             "Enter the name of the country or capital of сountry");
   EXPECT_EQ(game->text("tzt_vvp"), "GDP per capita");
-  EXPECT_EQ(game->text("txt_zifra_cur"), "Digital code");
-  EXPECT_EQ(game->text("txt_let"), "Лет");
-  EXPECT_EQ(game->text("txt_let1"), "Лет");
+  EXPECT_FALSE(game->shown("txt_zifra_cur"));  // on page 3
   EXPECT_EQ(game->text("txt_Vvod_NameCountry"), "");
   EXPECT_TRUE(game->shown("container"));
   EXPECT_EQ(picture(*game), "container2");
@@ -239,6 +237,25 @@ TEST_F(Encyclopedia, FromTheMenuWithCaptionsAFingerAndBack) {
   game->tap("btn_Enciclopedy");  // a new visit: the finger again, on page 1
   EXPECT_TRUE(game->shown("Ukazat_palec"));
   EXPECT_EQ(page(*game), 1);
+}
+
+TEST_F(Encyclopedia, YearLabelsStayInEveryLanguageCaptionsFollowIt) {
+  for (const char* language : {"en", "de", "ja", "ru"}) {
+    QTemporaryDir d;
+    std::filesystem::path p = d.path().toStdString();
+    returningPlayer(p);
+    Game game(p, GameOptions(language));
+    game.tap("btn_Enciclopedy");
+    game.swipe(Swipe::Left);
+    game.wait(kSlideMs);
+    EXPECT_EQ(game.text("txt_let"), "Лет") << language;
+    EXPECT_EQ(game.text("txt_let1"), "Лет") << language;
+    EXPECT_EQ(game.text("txt_prod_jizni"), game.root().texts()[31]) << language;
+    EXPECT_EQ(game.text("txt_religiya"), game.root().texts()[39]) << language;
+    game.swipe(Swipe::Left);
+    game.wait(kSlideMs);
+    EXPECT_EQ(game.text("txt_zifra_cur"), game.root().texts()[35]) << language;
+  }
 }
 
 TEST_F(Encyclopedia, PagesBySwipesAndArrowsPicturesAtTheEndOfASlide) {
@@ -387,30 +404,30 @@ TEST_F(Encyclopedia, All197CardsOpenWithTheirOwnFactsAndPictures) {
     ASSERT_EQ(game->text("txt_nameCountry"), r.NameCountry) << query;
     EXPECT_EQ(game->text("txt_Stolica_Enc"), r.Stolica);
     EXPECT_EQ(game->text("txt_Nasel_Enc"), f.Naseleniye);
-    std::pair<const char*, std::string> facts[] = {{"txt_forma_prav_X", r.FormaPravl},
-                                                   {"txt_vvp_X", f.VVP},
-                                                   {"txt_curren_X", r.MoneyName},
-                                                   {"txt_prod_jizni_X", f.SPJ},
-                                                   {"txt_sred_vozr_X", f.Year},
-                                                   {"txt_religiya_X", r.Religion},
-                                                   {"txt_religiya_perc", f.Religion_Percent},
-                                                   {"txt_obozn_cur_X", f.MoneyOboznach},
-                                                   {"txt_bukva_cur_X", f.MoneyKodBukva},
-                                                   {"txt_zifra_cur_X", f.MoneyKodCifra}};
-    for (const auto& [field, value] : facts) EXPECT_EQ(game->text(field), value) << f.code << field;
-    // Each picture where its page shows it.
-    std::pair<const char*, std::string> pictures[] = {{"container", "flags/"},
-                                                      {"container2", "maps/"},
-                                                      {"container3", "landmarks/"},
-                                                      {"container4", "banknotes/"}};
-    for (int k = 0; k < 4; ++k) {
-      if (k >= 2) {
+    // Each page's facts and picture, seen on that page.
+    using Facts = std::vector<std::pair<const char*, std::string>>;
+    const Facts pages[] = {{{"txt_forma_prav_X", r.FormaPravl}, {"txt_vvp_X", f.VVP}},
+                           {{"txt_religiya_X", r.Religion},
+                            {"txt_religiya_perc", f.Religion_Percent},
+                            {"txt_prod_jizni_X", f.SPJ},
+                            {"txt_sred_vozr_X", f.Year}},
+                           {{"txt_curren_X", r.MoneyName},
+                            {"txt_obozn_cur_X", f.MoneyOboznach},
+                            {"txt_bukva_cur_X", f.MoneyKodBukva},
+                            {"txt_zifra_cur_X", f.MoneyKodCifra}}};
+    const char* boxes[] = {"container2", "container3", "container4"};
+    const char* folders[] = {"maps/", "landmarks/", "banknotes/"};
+    EXPECT_NE(game->string("container", "source").find("flags/" + f.code + "."), std::string::npos);
+    for (int k = 0; k < 3; ++k) {
+      if (k > 0) {
         game->swipe(Swipe::Left);
         game->wait(kSlideMs);
       }
-      auto [slot, folder] = pictures[k];
-      EXPECT_NE(game->string(slot, "source").find(folder + f.code + "."), std::string::npos)
-          << f.code << " " << slot;
+      for (const auto& [field, value] : pages[k])
+        EXPECT_EQ(game->text(field), value) << f.code << field;
+      EXPECT_EQ(picture(*game), boxes[k]);
+      EXPECT_NE(game->string(boxes[k], "source").find(folders[k] + f.code + "."), std::string::npos)
+          << f.code << " " << boxes[k];
     }
   }
 }

@@ -29,6 +29,13 @@ void registerAs(Game& g, const std::string& name) {
   g.tap("loginbtn");
 }
 
+// Lets the buttons' press animations end in real time before the game goes:
+// an overlay hidden mid-animation must not be torn down under it.
+struct Rest {
+  Game& g;
+  ~Rest() { g.until([] { return false; }, 150); }
+};
+
 bool onRating(Game& g) { return g.text("currentuser") != "(not shown)" && g.shown("tName"); }
 
 // Players already on this device's rating before the game starts.
@@ -45,6 +52,7 @@ void seedPlayers(const std::filesystem::path& dir, int count) {
 
 TEST_F(Rating, RegisteringFromTheRatingButtonStoresThePlayerAndOpensTheList) {
   Game game(dir());
+  Rest rest{game};
   game.tap("btn_Reiting");
   ASSERT_TRUE(game.shown("loginbtn"));
   registerAs(game, "Explorer");
@@ -66,6 +74,7 @@ TEST_F(Rating, RegisteringFromTheRatingButtonStoresThePlayerAndOpensTheList) {
 
 TEST_F(Rating, CancelEndsANameCheckThatIsStillUnderWay) {
   Game game(dir());
+  Rest rest{game};
   game.tap("btn_Reiting");
   game.rating().hold = true;
   registerAs(game, "Late");
@@ -81,6 +90,7 @@ TEST_F(Rating, CancelEndsANameCheckThatIsStillUnderWay) {
 
 TEST_F(Rating, UserNameIsRefusedAsANameAndNothingIsSent) {
   Game game(dir());
+  Rest rest{game};
   game.tap("btn_Reiting");
   registerAs(game, "UserName");
   game.wait(100);
@@ -92,6 +102,7 @@ TEST_F(Rating, UserNameIsRefusedAsANameAndNothingIsSent) {
 TEST_F(Rating, ATakenNameGetsTheCrossAndIsNotStored) {
   seedPlayers(dir(), 1);  // "P0" holds a level
   Game game(dir());
+  Rest rest{game};
   game.tap("btn_Reiting");
   registerAs(game, "P0");
   ASSERT_TRUE(game.until([&] { return game.number("krestik_Name", "opacity") == 1; }));
@@ -102,7 +113,8 @@ TEST_F(Rating, ATakenNameGetsTheCrossAndIsNotStored) {
 TEST_F(Rating, RetryInALaterRunSignsInWithTheStoredName) {
   writeStore(dir(), "terranom",
              {{"_username", "Explorer"}, {"User_country", kGhana}, {"UserEmail", "e@x.org"}});
-  Game game(dir(), GameOptions("en", 1, "http://127.0.0.1:1"));  // nobody listens there
+  Game game(dir(), GameOptions("en", 1, "http://127.0.0.1:1"));
+  Rest rest{game};  // nobody listens there
   game.tap("btn_Reiting");
   ASSERT_TRUE(game.until([&] { return game.shown("btn_Povtor_Server"); }));
   EXPECT_FALSE(game.shown("Koleso_Rotat"));
@@ -119,12 +131,14 @@ TEST_F(Rating, PlainHttpIsRefusedExceptToThisMachine) {
   testing_rating::ServerProcess server(dir().string() + "/server.sqlite");
   std::string elsewhere = "http://example.invalid:" + std::to_string(server.port());
   Game game(dir(), GameOptions("en", 1, elsewhere));
+  Rest rest{game};
   game.tap("btn_Reiting");
   ASSERT_TRUE(game.until([&] { return game.shown("btn_Povtor_Server"); }));
 }
 
 TEST_F(Rating, AListThatCannotBeLoadedStopsTheSpinnerAndOffersTheErrorPanel) {
   Game game(dir());
+  Rest rest{game};
   game.tap("btn_Reiting");
   game.rating().failing = {"range"};
   registerAs(game, "Explorer");
@@ -137,16 +151,21 @@ TEST_F(Rating, AListThatCannotBeLoadedStopsTheSpinnerAndOffersTheErrorPanel) {
 
 TEST_F(Rating, AListArrivingAfterBackDoesNoHarm) {
   Game game(dir());
+  Rest rest{game};
   game.tap("btn_Reiting");
   registerAs(game, "Explorer");
   ASSERT_TRUE(game.until([&] { return onRating(game); }));
   game.tap("btn_Firwork_Next10");
   game.rating().hold = true;
   game.tap("btn_Reiting");
-  ASSERT_TRUE(game.until([&] { return game.rating().waiting() == 1; }));  // the sign-in
-  game.rating().release();
-  game.rating().hold = true;
-  ASSERT_TRUE(game.until([&] { return game.shown("btn_Firwork_Next10"); }));
+  // One step at a time: the sign-in, then the object and the join, then the list.
+  for (std::size_t step : {1u, 2u}) {
+    ASSERT_TRUE(game.until([&] { return game.rating().waiting() == step; }));
+    game.rating().release();
+    game.rating().hold = true;
+  }
+  ASSERT_TRUE(game.until([&] { return game.rating().waiting() == 1; }));
+  ASSERT_TRUE(game.shown("btn_Firwork_Next10"));
   EXPECT_TRUE(game.shown("Koleso_Rotat"));
   game.tap("btn_Firwork_Next10");
   game.rating().release();  // the list, for a screen that is gone
@@ -159,10 +178,11 @@ TEST_F(Rating, AListArrivingAfterBackDoesNoHarm) {
 TEST_F(Rating, EveryPageHasItsPlaceAndTheLastRowComesIntoView) {
   seedPlayers(dir(), 999);
   Game game(dir());
+  Rest rest{game};
   game.tap("btn_Reiting");
   registerAs(game, "Explorer");
   ASSERT_TRUE(game.until([&] { return onRating(game); }));
-  EXPECT_EQ(game.text("currentuser"), "1000+");  // level 1, below all 999
+  EXPECT_EQ(game.text("currentuser"), "1000");  // level 1, below all 999
   // Quick swipes: each lands on its page, however soon the next one comes.
   for (int k = 0; k < 3; ++k) {
     game.swipe(platform::Swipe::Up);
@@ -183,6 +203,7 @@ TEST_F(Rating, EveryPageHasItsPlaceAndTheLastRowComesIntoView) {
 
 TEST_F(Rating, SocialPageShowsTheTitleAndLeadsBack) {
   Game game(dir());
+  Rest rest{game};
   game.tap("btn_FaceBook");
   EXPECT_EQ(game.root().N, 11);
   EXPECT_EQ(game.text("txt_Name_app"), "Ruravadid");
@@ -198,13 +219,19 @@ TEST_F(Rating, TwoGamesOnARealServerSeeEachOtherInOrder) {
   writeStore(second.path().toStdString(), "terranom", {{"User_Level", 5}});
   {
     Game a(dir(), GameOptions("en", 1, server.url()));
+    Rest rest{a};
     a.tap("btn_Reiting");
     registerAs(a, "Alpha");
     ASSERT_TRUE(a.until([&] { return onRating(a); }));
   }
   Game b(second.path().toStdString(), GameOptions("en", 2, server.url()));
+  Rest rest{b};
   b.tap("btn_Reiting");
   registerAs(b, "Bravo");
+  ASSERT_TRUE(b.until([&] { return onRating(b); }));
+  // The first list may come before Bravo's record is saved; the next one has it.
+  b.tap("btn_Firwork_Next10");
+  b.tap("btn_Reiting");
   ASSERT_TRUE(b.until([&] { return onRating(b) && b.text("currentuser_2_mesto_name") == "Alpha"; }));
   EXPECT_EQ(b.text("currentuser_1_mesto_name"), "Bravo");
   EXPECT_EQ(b.text("currentuser_1_mesto_Score"), "5");

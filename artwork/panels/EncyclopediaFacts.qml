@@ -25,17 +25,17 @@ Item {
             id: cap
             x: pic.visible ? 42 : 0
             width: parent.width - x
-            height: 32
-            font.pixelSize: 16
+            height: 36
+            font.pixelSize: 15
             color: Theme.mist
             horizontalAlignment: Text.AlignLeft
         }
         Caption {
             id: val
             x: cap.x
-            y: 32
+            y: 36
             width: cap.width - (unitText.objectName ? 44 : 0)
-            height: 44
+            height: 40
             font.pixelSize: parent.valueSize
             font.bold: true
             horizontalAlignment: Text.AlignLeft
@@ -54,6 +54,8 @@ Item {
         }
     }
     component Page: Rectangle {
+        // Only the page in view is drawn; the others wait off the stage.
+        visible: strip.x + x + width > 0 && strip.x + x < 480
         y: 2
         width: 440
         height: 166

@@ -15,20 +15,20 @@ Item {
             id: answer
             required property int index
             objectName: "karta_vibor_" + (index + 1)
-            property bool right: false
+            property bool correct: false
             width: 218
             height: 88
             x: (index % 2 ? 355 : 125) - width / 2
             y: (index < 2 ? 555 : 660) - height / 2
-            face: right ? Theme.right : Theme.paper
-            shade: right ? "#2E9E7A" : Theme.paperShade
+            face: correct ? Theme.right : Theme.paper
+            shade: correct ? "#2E9E7A" : Theme.paperShade
             Caption {
                 objectName: "txt_karta_vibor_" + (answer.index + 1)
                 anchors.fill: parent
                 anchors.margins: 10
                 font.pixelSize: 24
                 font.bold: true
-                color: answer.right ? Theme.paper : Theme.ink
+                color: answer.correct ? Theme.paper : Theme.ink
             }
         }
     }

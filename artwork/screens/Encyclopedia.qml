@@ -87,7 +87,7 @@ Item {
         Caption {
             objectName: "txt_Nasel_Enc"
             width: 282
-            height: 22
+            height: 26
             font.pixelSize: 18
             font.bold: true
             color: Theme.paper

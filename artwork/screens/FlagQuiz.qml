@@ -14,13 +14,13 @@ Item {
         GameButton {
             required property int index
             objectName: "flag_" + (index + 1)
-            property bool right: false
+            property bool correct: false
             width: 170
             height: 98
             x: (index % 2 ? 327 : 140) - width / 2
             y: (index < 2 ? 555 : 660) - height / 2
-            face: right ? Theme.right : Theme.paper
-            shade: right ? "#2E9E7A" : Theme.paperShade
+            face: correct ? Theme.right : Theme.paper
+            shade: correct ? "#2E9E7A" : Theme.paperShade
             PictureSlot {
                 objectName: "slot"
                 anchors.fill: parent
