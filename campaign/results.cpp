@@ -1,5 +1,6 @@
 #include "campaign/results.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -194,6 +195,13 @@ void Results::burst() {
     seeds += std::to_string(turn) + "," + std::to_string(alpha) + "," + std::to_string(frame) + ";";
   }
   holder.set("seeds", seeds);
+  holder.set("progress", 0.0);
+  s_.scheduler.cancel(burstStep_);
+  burstStep_ = s_.scheduler.eachFrame([this, holder] {
+    double next = holder.number("progress") + 1.0 / 84;  // 1.4 s of flight
+    holder.set("progress", std::min(next, 1.0));
+    if (next >= 1 || !holder.alive()) s_.scheduler.cancel(burstStep_);
+  });
 }
 
 }  // namespace campaign

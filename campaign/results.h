@@ -56,6 +56,7 @@ class Results {
   platform::Control Zvezda_512;  // the experience star
   int played_ = 1;               // P: the level of the round
   int i_poluch_opit = 0;         // the amount the star shows
+  platform::TimerId burstStep_ = 0;
 };
 
 }  // namespace campaign

@@ -1,8 +1,9 @@
 // The campaign played on the real stage: all thirty levels and free play.
+#include "tests/campaign_play.h"
+
 #include <map>
 
 #include "campaign/achievement_rows.h"
-#include "tests/campaign_play.h"
 
 using namespace testing_game;
 

@@ -4,7 +4,9 @@
 #include <set>
 
 #include "collections/search.h"
+#include "localization/languages.h"
 #include "platform/qt/text.h"
+#include "tests/campaign_play.h"
 #include "tests/game_fixture.h"
 #include "tests/store_files.h"
 
@@ -433,22 +435,48 @@ TEST_F(Encyclopedia, All197CardsOpenWithTheirOwnFactsAndPictures) {
 }
 
 TEST_F(Achievements, FromTheResultsAndBackWithoutASecondPayout) {
-  returningPlayer(dir(), {{"Money", 1000}});
+  settledPlayer(dir());
   Game game(dir());
-  game.tap("btn_Play");
-  game.tap("btn_Start_ChastSveta");
-  for (int k = 0; k < 80 && game.root().N != 7; ++k) {  // level 1, whatever the answers
-    game.tap("karta_vibor_1");
-    game.wait(1500);
-  }
+  Finger f{game};
+  f.openMap();
+  f.start();
+  f.playRoundRight();
   ASSERT_EQ(game.root().N, 7);
-  std::optional<double> coins = game.stored("terranom", "Money");
+  std::optional<double> coins = game.stored("terranom", "Money"),
+                        lives = game.stored("terranom", "Zhizni");
+  std::string counts = game.text("txt_Verno_otvet");
   game.tap("btn_Firwork_Dostij");
   EXPECT_EQ(game.root().N, 9);
   EXPECT_EQ(game.root().NN, 0);
   EXPECT_FALSE(game.shown("txt_Uroven_User"));
+  EXPECT_EQ(game.stored("terranom", "Ur_1"), 19);
+  EXPECT_LT(game.number("dostij_1", "opacity"), 1);  // 19 is not above 20
   game.tap("btn_Firwork_Next2");
   EXPECT_EQ(game.root().N, 7);
+  EXPECT_EQ(game.text("txt_Verno_otvet"), counts);
   EXPECT_EQ(game.stored("terranom", "Money"), coins);  // nothing paid twice
-  EXPECT_EQ(game.root().NN, 0);                        // the results screen ended its return
+  EXPECT_EQ(game.stored("terranom", "Zhizni"), lives);
+  EXPECT_EQ(game.root().NN, 0);  // the results screen ends the return
+}
+
+// The pages and offers that a first look does not show, in every language.
+TEST_F(Encyclopedia, EveryPageAndTheBuyOfferFitInEveryLanguage) {
+  for (const auto& language : localization::kLanguages) {
+    if (language.index == localization::kFallbackIndex) continue;
+    QTemporaryDir d;
+    std::filesystem::path p = d.path().toStdString();
+    returningPlayer(p, {{"Smena_Languge", language.index}});
+    Game game(p);
+    game.tap("btn_Dostijeniya");
+    game.tap("dostij_1");
+    EXPECT_EQ(game.textProblems(), std::vector<std::string>{}) << language.tag << " achievements";
+    game.tap("btn_Firwork_Next2");
+    game.tap("btn_Enciclopedy");
+    for (int page = 2; page <= 3; ++page) {
+      game.swipe(Swipe::Left);
+      game.wait(kSlideMs);
+      EXPECT_EQ(game.textProblems(), std::vector<std::string>{})
+          << language.tag << " page " << page;
+    }
+  }
 }

@@ -104,6 +104,8 @@ Game::Game(const std::filesystem::path& dataDir, GameOptions options, FakeClock 
 }
 
 Game::~Game() {
+  // A button's press animates for 60 ms of real time; it must not outlive the stage.
+  QTest::qWait(80);
   game_.reset();
   terranom_->commit();
   time_->commit();
@@ -132,19 +134,23 @@ void HeldTransport::post(std::string_view operation, std::string body, Answer an
                          std::function<void()> failed) {
   sent.push_back(std::string(operation) + " " + body);
   if (std::find(failing.begin(), failing.end(), operation) != failing.end()) {
-    if (hold) return held_.push_back(failed);
+    if (holds(std::string(operation))) return held_.push_back(failed);
     return QTimer::singleShot(0, failed);
   }
   inner_.post(
       operation, std::move(body),
-      [this, answer](int status, std::string reply) {
-        if (!hold) return answer(status, reply);
+      [this, answer, operation = std::string(operation)](int status, std::string reply) {
+        if (!holds(operation)) return answer(status, reply);
         held_.push_back([answer, status, reply] { answer(status, reply); });
       },
-      [this, failed] {
-        if (!hold) return failed();
+      [this, failed, operation = std::string(operation)] {
+        if (!holds(operation)) return failed();
         held_.push_back(failed);
       });
+}
+
+bool HeldTransport::holds(const std::string& operation) const {
+  return hold && (only.empty() || std::find(only.begin(), only.end(), operation) != only.end());
 }
 
 void HeldTransport::release() {

@@ -122,12 +122,14 @@ class HeldTransport : public platform::BackendTransport {
   void post(std::string_view operation, std::string body, Answer answer,
             std::function<void()> failed) override;
   bool hold = false;
+  std::vector<std::string> only;  // when not empty, hold these operations alone
   void release();  // hands over every answer held so far, in order
   std::vector<std::string> sent;  // "operation body" of every request
   std::vector<std::string> failing;  // operations that get no answer
   std::size_t waiting() const { return held_.size(); }
 
  private:
+  bool holds(const std::string& operation) const;
   platform::BackendTransport& inner_;
   std::vector<std::function<void()>> held_;
 };

@@ -36,7 +36,8 @@ struct Rest {
   ~Rest() { g.until([] { return false; }, 150); }
 };
 
-bool onRating(Game& g) { return g.text("currentuser") != "(not shown)" && g.shown("tName"); }
+// The list has arrived: the header shows with it.
+bool onRating(Game& g) { return g.shown("currentuser"); }
 
 // Players already on this device's rating before the game starts.
 void seedPlayers(const std::filesystem::path& dir, int count) {
@@ -62,6 +63,7 @@ TEST_F(Rating, RegisteringFromTheRatingButtonStoresThePlayerAndOpensTheList) {
   EXPECT_EQ(game.storedText("terranom", "UserEmail"), "Explorer@example.org");
   EXPECT_EQ(game.text("currentuser"), "1");
   EXPECT_EQ(game.text("currentuser1"), "Explorer");
+  ASSERT_TRUE(game.until([&] { return game.shown("tName"); }));
   EXPECT_EQ(game.text("tName"), "Explorer");
   EXPECT_FALSE(game.shown("Koleso_Rotat"));
   game.tap("btn_Firwork_Next10");
@@ -157,13 +159,8 @@ TEST_F(Rating, AListArrivingAfterBackDoesNoHarm) {
   ASSERT_TRUE(game.until([&] { return onRating(game); }));
   game.tap("btn_Firwork_Next10");
   game.rating().hold = true;
+  game.rating().only = {"range"};
   game.tap("btn_Reiting");
-  // One step at a time: the sign-in, then the object and the join, then the list.
-  for (std::size_t step : {1u, 2u}) {
-    ASSERT_TRUE(game.until([&] { return game.rating().waiting() == step; }));
-    game.rating().release();
-    game.rating().hold = true;
-  }
   ASSERT_TRUE(game.until([&] { return game.rating().waiting() == 1; }));
   ASSERT_TRUE(game.shown("btn_Firwork_Next10"));
   EXPECT_TRUE(game.shown("Koleso_Rotat"));

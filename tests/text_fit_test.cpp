@@ -1,9 +1,11 @@
 // Every screen and panel in every language: no text cut, spilling out of its
 // box or drawn under 11 units, and the longest country texts fit where shown.
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 
 #include "localization/languages.h"
+#include "platform/qt/display_order.h"
 #include "tests/game_fixture.h"
 #include "tests/store_files.h"
 
@@ -71,8 +73,20 @@ class TextFit : public GameTest {};
 
 class EveryLanguage : public ::testing::TestWithParam<int> {};
 
-TEST_P(EveryLanguage, TextsFit) {
+// Qt's complaints about fonts, caught while a test runs.
+std::vector<std::string>* fontWarnings = nullptr;
+void catchFontWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (fontWarnings && message.contains("OpenType"))
+    fontWarnings->push_back(message.toStdString());
+  else if (type != QtDebugMsg)
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+TEST_P(EveryLanguage, TextsFitAndFontsServe) {
   const Place& place = kPlaces[GetParam()];
+  std::vector<std::string> warnings;
+  fontWarnings = &warnings;
+  qInstallMessageHandler(catchFontWarnings);
   for (const auto& language : localization::kLanguages) {
     bool fallback = language.index == localization::kFallbackIndex;
     if (fallback && !place.fresh) continue;  // its table stands above everything at once
@@ -87,7 +101,11 @@ TEST_P(EveryLanguage, TextsFit) {
     game.wait(1500);  // panels and screens settle in
     auto problems = game.textProblems();
     EXPECT_TRUE(problems.empty()) << language.tag << ", " << place.name << ":" << joined(problems);
+    EXPECT_TRUE(warnings.empty()) << language.tag << ", " << place.name << ":" << joined(warnings);
+    warnings.clear();
   }
+  qInstallMessageHandler(nullptr);
+  fontWarnings = nullptr;
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, EveryLanguage,
@@ -147,5 +165,73 @@ TEST_F(TextFit, LongestCountryTextsFitWhereShown) {
       }
     }
     if (!screen) game.stage().remove(shown);
+  }
+}
+
+TEST_F(TextFit, TheCheckSeesWhatDoesNotFit) {
+  writeStore(dir(), "Time", rewardedToday());
+  Game game(dir());
+  EXPECT_TRUE(game.textProblems().empty());
+  struct Case {
+    const char* caption;
+    std::string text;
+    const char* fault;
+  } cases[] = {
+      {"txt_AppName2", std::string(60, 'W'), "spills out of its box"},
+      {"txt_Name_User", "Wolfeschlegelsteinhausenbergerdorff", "spills out of its box"},
+      {"txt_PlayFlag_1", "Play", ""},
+  };
+  for (const Case& c : cases) {
+    game.setText(c.caption, c.text);
+    auto problems = game.textProblems(c.caption);
+    if (*c.fault == 0) {
+      EXPECT_TRUE(problems.empty()) << c.caption << joined(problems);
+    } else {
+      ASSERT_EQ(problems.size(), 1u) << c.caption << joined(problems);
+      EXPECT_NE(problems[0].find(c.fault), std::string::npos) << problems[0];
+    }
+  }
+}
+
+TEST_F(TextFit, ArabicInPresentationFormsIsDrawnAsStored) {
+  const QString lro(QChar(0x202D)), pdf(QChar(0x202C));
+  const QString forms = QString::fromUtf8("\uFE90\uFECC\uFEE0\uFEDF\uFE8D");
+  struct Case {
+    QString text, shown;
+  } cases[] = {
+      {forms, lro + forms + pdf},
+      {lro + forms + pdf, lro + forms + pdf},                        // once only
+      {QString::fromUtf8("العربية"), QString::fromUtf8("العربية")},  // logical order
+      {QString::fromUtf8("עברית"), QString::fromUtf8("עברית")},
+      {QString::fromUtf8("Play 1"), QString::fromUtf8("Play 1")},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(platform::qt::inDisplayOrder(c.text), c.shown) << c.text.toStdString();
+
+  writeStore(dir(), "terranom", {{"Smena_Languge", 1}});
+  writeStore(dir(), "Time", rewardedToday());
+  Game game(dir());
+  std::string play = game.root().texts()[2];
+  EXPECT_EQ(game.text("txt_PlayFlag_1"), "\u202D" + play + "\u202C");
+}
+
+TEST_F(TextFit, ConsentAsksInTheActiveLanguage) {
+  struct Case {
+    int stored;
+    std::string device, start;
+  } cases[] = {
+      {13, "en", "Darf das Spiel"},
+      {31, "en", "کیا کھیل"},
+      {0, "en", "May the game"},
+  };
+  for (const Case& c : cases) {
+    QTemporaryDir d;
+    std::filesystem::path p = d.path().toStdString();
+    writeStore(p, "terranom", {{"Smena_Languge", c.stored}});
+    writeStore(p, "Time", rewardedToday());
+    Game game(p, {c.device});
+    game.tap("btn_Nastroiki");
+    game.tap("btn_Nastroi_GDPR");
+    EXPECT_EQ(game.text("txt_consent").rfind(c.start, 0), 0u) << game.text("txt_consent");
   }
 }

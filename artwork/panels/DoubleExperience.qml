@@ -4,6 +4,7 @@ import "../controls"
 
 // The round's experience once more, for a video.
 GameButton {
+    objectName: "btn_na_1_5"
     width: 220
     height: 64
     radius: 24

@@ -25,7 +25,7 @@ Item {
             id: cap
             x: pic.visible ? 42 : 0
             width: parent.width - x
-            height: 36
+            height: 40
             font.pixelSize: 15
             color: Theme.mist
             horizontalAlignment: Text.AlignLeft
@@ -33,9 +33,9 @@ Item {
         Caption {
             id: val
             x: cap.x
-            y: 36
+            y: 40
             width: cap.width - (unitText.objectName ? 44 : 0)
-            height: 40
+            height: 38
             font.pixelSize: parent.valueSize
             font.bold: true
             horizontalAlignment: Text.AlignLeft
@@ -79,8 +79,8 @@ Item {
             font.pixelSize: 22; font.bold: true; color: Theme.gold
             horizontalAlignment: Text.AlignRight; wrapMode: Text.NoWrap
         }
-        Fact { x: 18; y: 84; width: 200; icon: "heart"; caption: "txt_prod_jizni"; value: "txt_prod_jizni_X"; unit: "txt_let" }
-        Fact { x: 226; y: 84; width: 200; icon: "people"; caption: "txt_sred_vozr"; value: "txt_sred_vozr_X"; unit: "txt_let1" }
+        Fact { x: 18; y: 84; width: 196; caption: "txt_prod_jizni"; value: "txt_prod_jizni_X"; unit: "txt_let" }
+        Fact { x: 226; y: 84; width: 196; caption: "txt_sred_vozr"; value: "txt_sred_vozr_X"; unit: "txt_let1" }
     }
     Page {  // page 3: with the banknote
         x: 1410

@@ -4,6 +4,7 @@ import "../controls"
 
 // The experience of a right answer, "+7", growing and fading as the options slide out.
 Item {
+    objectName: "txt_Verno"
     id: badge
     property real sx: 1
     property real sy: 1

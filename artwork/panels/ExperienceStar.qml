@@ -4,6 +4,7 @@ import "../controls"
 
 // The experience the video paid, flying out of the screen's centre.
 Item {
+    objectName: "Zvezda_512"
     width: 220
     height: 220
     Icon { name: "star"; anchors.fill: parent }

@@ -4,6 +4,7 @@ import "../controls"
 
 // A life won by eight right answers in a row: a heart that swells and fades.
 Item {
+    objectName: "Anim_Serdce"
     width: 90
     height: 90
     Icon { name: "heart"; anchors.fill: parent }

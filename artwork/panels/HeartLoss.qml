@@ -4,6 +4,7 @@ import "../controls"
 
 // A life lost on a wrong pick: a heart that rises from the option and fades.
 Item {
+    objectName: "Anim_Serdce_Vichet"
     width: 64
     height: 64
     Icon { name: "heart"; anchors.fill: parent }

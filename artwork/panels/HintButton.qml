@@ -4,6 +4,7 @@ import "../controls"
 
 // The hint for 50 coins: a gold pill with a bulb.
 GameButton {
+    objectName: "Btn_Podskaz"
     width: 112
     height: 50
     radius: 25

@@ -4,6 +4,7 @@ import "../controls"
 
 // The chosen level's task: its question kind, its part of the world, its stars.
 Item {
+    objectName: "_panel_Zadanie"
     width: 464
     height: 62
     Rectangle {

@@ -4,6 +4,7 @@ import "../controls"
 
 // What the figures of a mixed round's question are: "Population", "GDP per capita", ...
 Item {
+    objectName: "Panel_vopros"
     width: 340
     height: 48
     Rectangle {

@@ -4,6 +4,7 @@ import "../controls"
 
 // The question's countdown.
 Item {
+    objectName: "Test_time"
     width: 124
     height: 46
     Rectangle {

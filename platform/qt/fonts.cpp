@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <map>
 
 namespace platform::qt {
@@ -40,6 +42,22 @@ void loadFonts() {
   useFontsFor("en");
 }
 
+namespace {
+// Texts take the application's font when they are made and keep it; those
+// made before a change of language get the new order too, unless the artwork
+// chose their family itself.
+void reorderShownTexts(QQuickItem* item, const QStringList& before, const QStringList& after) {
+  if (item->inherits("QQuickText")) {
+    QFont font = item->property("font").value<QFont>();
+    if (font.families() == before) {
+      font.setFamilies(after);
+      item->setProperty("font", font);
+    }
+  }
+  for (QQuickItem* child : item->childItems()) reorderShownTexts(child, before, after);
+}
+}  // namespace
+
 void useFontsFor(std::string_view languageTag) {
   QStringList order = shippedFamilies();
   if (order.isEmpty()) return;
@@ -48,9 +66,14 @@ void useFontsFor(std::string_view languageTag) {
   };
   first("Noto Sans");
   first(scriptFamily(languageTag));
+  QStringList before = QGuiApplication::font().families();
   QFont font;
   font.setFamilies(order);
   QGuiApplication::setFont(font);
+  if (before == order) return;
+  for (QWindow* window : QGuiApplication::topLevelWindows())
+    if (auto* quick = qobject_cast<QQuickWindow*>(window))
+      reorderShownTexts(quick->contentItem(), before, order);
 }
 
 }  // namespace platform::qt

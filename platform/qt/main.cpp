@@ -11,6 +11,7 @@
 
 #include "platform/device_language.h"
 #include "platform/qt/app.h"
+#include "platform/qt/frame_log.h"
 
 namespace {
 // --help and --version need no display, so they are answered before one is opened.
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
   platform::qt::App game(options);
   game.view().setTitle("Ruravadid");
   game.view().resize(480, 800);
+  platform::qt::logFramesIfAsked(game.view());
   game.view().show();
   return app.exec();
 }

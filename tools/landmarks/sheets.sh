@@ -47,10 +47,10 @@ codes_of() {  # continent
 
 case "${1:-}" in
   -l)
-    mapfile -t codes < <(codes_of "$2")
-    [ ${#codes[@]} -gt 0 ] || { echo "no part of the world called $2" >&2; exit 2; }
+    mapfile -t codes < <(codes_of "${2:-}")
+    [ ${#codes[@]} -gt 0 ] || { echo "no part of the world called ${2:-}" >&2; exit 2; }
     # twelve to a page, so that each shows at about the game's own size
-    page=-%d sheet "$2-large" 720 4x3 "${codes[@]}" ;;
+    page=-%d sheet "${2}-large" 720 4x3 "${codes[@]}" ;;
   -c)
     shift
     sheet picked 720 3x "$@" ;;

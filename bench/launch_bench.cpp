@@ -1,0 +1,235 @@
+// Launch, memory and idleness of the real game, measured from outside:
+// the process is started, its frame log read, its /proc entries sampled.
+//   launch_bench <game> <empty_window> [runs]
+// Prints one row per figure: name, measured, target, verdict (tab-separated).
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+namespace fs = std::filesystem;
+
+long long nowUs() {
+  return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch())
+      .count();
+}
+
+struct Child {
+  pid_t pid = -1;
+  int err = -1;  // the read end of its stderr
+  std::string pending;
+
+  // The next whole line of stderr, or nothing once `deadlineUs` has passed.
+  std::optional<std::string> line(long long deadlineUs) {
+    for (;;) {
+      if (auto nl = pending.find('\n'); nl != std::string::npos) {
+        std::string l = pending.substr(0, nl);
+        pending.erase(0, nl + 1);
+        return l;
+      }
+      long long left = deadlineUs - nowUs();
+      if (left <= 0) return std::nullopt;
+      pollfd p{err, POLLIN, 0};
+      if (poll(&p, 1, static_cast<int>(left / 1000) + 1) <= 0) continue;
+      char buf[4096];
+      ssize_t n = read(err, buf, sizeof buf);
+      if (n <= 0) return std::nullopt;
+      pending.append(buf, static_cast<size_t>(n));
+    }
+  }
+  // Frame lines until the deadline: their count, other lines dropped.
+  int framesUntil(long long deadlineUs) {
+    int frames = 0;
+    while (auto l = line(deadlineUs)) frames += l->rfind("frame ", 0) == 0;
+    return frames;
+  }
+  void stop() {
+    if (pid <= 0) return;
+    kill(pid, SIGTERM);
+    int status = 0;
+    for (int k = 0; k < 300 && waitpid(pid, &status, WNOHANG) == 0; ++k)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (waitpid(pid, &status, WNOHANG) == 0) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+    }
+    close(err);
+    pid = -1;
+  }
+};
+
+Child start(const std::vector<std::string>& argv) {
+  int fds[2];
+  if (pipe(fds) != 0) std::exit(2);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
+  posix_spawn_file_actions_addclose(&actions, fds[0]);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  std::vector<char*> args;
+  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  Child c;
+  if (posix_spawn(&c.pid, args[0], &actions, nullptr, args.data(), environ) != 0) {
+    std::fprintf(stderr, "launch_bench: cannot start %s\n", args[0]);
+    std::exit(2);
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  close(fds[1]);
+  c.err = fds[0];
+  return c;
+}
+
+// Milliseconds from the spawn to the first frame drawn on the named screen.
+std::optional<double> untilScreen(Child& c, long long startUs, const std::string& screen) {
+  long long deadline = startUs + 20'000'000;
+  while (auto l = c.line(deadline)) {
+    std::istringstream in(*l);
+    std::string word, shown;
+    long long us = 0;
+    if (in >> word >> us >> shown && word == "frame" && shown == screen)
+      return (us - startUs) / 1000.0;
+  }
+  return std::nullopt;
+}
+
+struct Memory {
+  double rss = 0, pss = 0;  // MiB
+};
+
+Memory memoryOf(pid_t pid) {
+  std::ifstream f("/proc/" + std::to_string(pid) + "/smaps_rollup");
+  Memory m;
+  std::string line;
+  double kb = 0;
+  while (std::getline(f, line)) {
+    if (std::sscanf(line.c_str(), "Rss: %lf", &kb) == 1) m.rss = kb / 1024;
+    if (std::sscanf(line.c_str(), "Pss: %lf", &kb) == 1) m.pss = kb / 1024;
+  }
+  return m;
+}
+
+// User and system clock ticks the process has used.
+long long cpuTicks(pid_t pid) {
+  std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
+  std::string all((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  std::istringstream in(all.substr(all.rfind(')') + 2));
+  std::string field;
+  long long utime = 0, stime = 0;
+  for (int k = 3; k <= 15 && in >> field; ++k) {
+    if (k == 14) utime = std::stoll(field);
+    if (k == 15) stime = std::stoll(field);
+  }
+  return utime + stime;
+}
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+void row(const std::string& name, const std::string& value, const std::string& target,
+         bool ok) {
+  std::printf("%s\t%s\t%s\t%s\n", name.c_str(), value.c_str(), target.c_str(),
+              ok ? "ok" : "SHORT");
+  std::fflush(stdout);
+}
+
+std::string fixed(double v, int digits = 1) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", digits, v);
+  return buf;
+}
+
+// A player who has chosen a language, answered the consent, rated the game,
+// been rewarded today and turned the music off: the main menu alone.
+void writeSettledPlayer(const fs::path& dir) {
+  fs::create_directories(dir);
+  std::time_t t = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&t, &local);
+  long long day = (t + local.tm_gmtoff) / 86400;
+  std::ofstream(dir / "terranom.json")
+      << R"({"Smena_Languge": 0, "GDPR": 1, "ocenka": 1, "volumeControl": 0})";
+  std::ofstream(dir / "Time.json") << R"({"min_Live": 20, "sec": 20, "Day_Nagrada": 1, "getDate": )"
+                                   << day << R"(, "getDay": )" << local.tm_wday << "}";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: launch_bench <game> <empty_window> [runs]\n");
+    return 2;
+  }
+  const std::string game = argv[1], empty = argv[2];
+  const int runs = argc > 3 ? std::atoi(argv[3]) : 10;
+  setenv("RURAVADID_FRAME_LOG", "1", 1);
+  fs::path scratch = fs::temp_directory_path() / ("launch_bench." + std::to_string(getpid()));
+
+  // Launches, the empty window and the game in turns, each game on a fresh data folder.
+  std::vector<double> emptyMs, gameMs, emptyRss, gameRss, gamePss;
+  for (int k = 0; k < runs; ++k) {
+    long long t0 = nowUs();
+    Child e = start({empty});
+    if (auto ms = untilScreen(e, t0, "empty")) emptyMs.push_back(*ms);
+    emptyRss.push_back(memoryOf(e.pid).rss);
+    e.stop();
+
+    fs::path dir = scratch / ("fresh" + std::to_string(k));
+    long long t1 = nowUs();
+    Child g = start({game, "--data-dir", dir.string()});
+    if (auto ms = untilScreen(g, t1, "MainMenu")) gameMs.push_back(*ms);
+    g.stop();
+  }
+  double e = median(emptyMs), g = median(gameMs);
+  row("empty window: start to first frame (median of " + std::to_string(emptyMs.size()) + ")",
+      fixed(e) + " ms", "(yardstick)", !emptyMs.empty());
+  row("empty window: RSS at first frame", fixed(median(emptyRss)) + " MiB", "(yardstick)", true);
+  row("launch: start to drawn main menu (median of " + std::to_string(gameMs.size()) + ")",
+      fixed(g) + " ms = " + fixed(e > 0 ? g / e : 0, 2) + " x empty", "<= 2.2 x empty",
+      gameMs.size() == static_cast<size_t>(runs) && g <= 2.2 * e);
+
+  // The settled main menu: its memory, its frames and its share of a core.
+  fs::path settled = scratch / "settled";
+  writeSettledPlayer(settled);
+  long long t2 = nowUs();
+  Child m = start({game, "--data-dir", settled.string()});
+  bool reached = untilScreen(m, t2, "MainMenu").has_value();
+  m.framesUntil(nowUs() + 3'000'000);  // the menu's entrance settles
+  Memory mem = memoryOf(m.pid);
+  row("memory on the main menu (RSS; PSS " + fixed(mem.pss) + " MiB)", fixed(mem.rss) + " MiB",
+      "<= 80 MiB", reached && mem.rss <= 80);
+  long long ticks0 = cpuTicks(m.pid);
+  long long w0 = nowUs();
+  int frames = m.framesUntil(w0 + 10'000'000);
+  long long ticks = cpuTicks(m.pid) - ticks0;
+  double seconds = (nowUs() - w0) / 1e6;
+  double share = 100.0 * ticks / sysconf(_SC_CLK_TCK) / seconds;
+  row("idle main menu: frames drawn in 10 s", std::to_string(frames), "0", reached && frames == 0);
+  row("idle main menu, music off: CPU over 10 s", fixed(share, 2) + " % of a core", "< 1 %",
+      reached && share < 1);
+  m.stop();
+  fs::remove_all(scratch);
+  return 0;
+}

@@ -1,0 +1,167 @@
+// The rating's costs: the top 1000 of many players, 64 clients at once on
+// loopback, and the 1000-row screen built and scrolled.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QQuickView>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QVariant>
+#include <atomic>
+#include <map>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "collections/rating_screen_rules.h"
+#include "platform/json.h"
+#include "platform/qt/qt_stage.h"
+#include "rating/service.h"
+#include "tests/rating_server.h"
+
+namespace {
+
+const char* kRange = R"({"game":"ruravadid","table":"PlayerObjects","index":"level","limit":1000})";
+
+// An SQLite file with `players` players, made once per size.
+std::string seeded(int players) {
+  static std::map<int, std::unique_ptr<QTemporaryDir>> made;
+  auto& dir = made[players];
+  std::string file;
+  if (dir) return dir->path().toStdString() + "/rating.sqlite";
+  dir = std::make_unique<QTemporaryDir>();
+  file = dir->path().toStdString() + "/rating.sqlite";
+  { rating::Service(QString::fromStdString(file), "ruravadid").handle("range", kRange); }
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "seed");
+    db.setDatabaseName(QString::fromStdString(file));
+    db.open();
+    db.transaction();
+    QSqlQuery q(db);
+    q.prepare("INSERT INTO \"PlayerObjects\" VALUES (?, 'seed', ?, ?, 'm')");
+    std::uint32_t x = 12345;
+    for (int k = 0; k < players; ++k) {
+      x = x * 1664525u + 1013904223u;
+      q.addBindValue(QString("P%1").arg(k));
+      q.addBindValue(1 + static_cast<int>(x >> 26));  // levels 1 to 64
+      q.addBindValue(k % 197);
+      q.exec();
+    }
+    db.commit();
+  }
+  QSqlDatabase::removeDatabase("seed");
+  return file;
+}
+
+void Top1000(benchmark::State& state) {
+  rating::Service service(QString::fromStdString(seeded(static_cast<int>(state.range(0)))),
+                          "ruravadid");
+  for (auto _ : state) {
+    rating::Reply r = service.handle("range", kRange);
+    if (r.status != 200) state.SkipWithError("range refused");
+    benchmark::DoNotOptimize(r);
+  }
+}
+BENCHMARK(Top1000)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// 64 installations at once, each signing in, loading, saving, joining and
+// loading the ranking, against a server process on loopback.
+void SixtyFourClients(benchmark::State& state) {
+  QTemporaryDir dir;
+  testing_rating::ServerProcess server(dir.path().toStdString() + "/rating.sqlite");
+  std::atomic<int> errors{0};
+  int round = 0;
+  for (auto _ : state) {
+    ++round;
+    std::vector<std::thread> clients;
+    for (int c = 0; c < 64; ++c)
+      clients.emplace_back([&, c] {
+        httplib::Client http("127.0.0.1", server.port());
+        http.set_read_timeout(10, 0);
+        std::string who = "\"game\":\"ruravadid\",\"user\":\"C" + std::to_string(c) +
+                          "\",\"secret\":\"" + testing_rating::secretOf(c) + "\"";
+        const std::pair<const char*, std::string> calls[] = {
+            {"/v1/sign-in", "{" + who + "}"},
+            {"/v1/load", "{" + who + "}"},
+            {"/v1/save", "{" + who + ",\"level\":" + std::to_string(round % 60 + 1) +
+                             ",\"flag\":3,\"mail\":\"m\"}"},
+            {"/v1/join", "{" + who + ",\"room\":\"test\",\"type\":\"MyCode\"}"},
+            {"/v1/range", kRange}};
+        for (const auto& [path, body] : calls) {
+          auto r = http.Post(path, body, "application/json");
+          if (!r || r->status != 200) ++errors;
+        }
+      });
+    for (auto& t : clients) t.join();
+  }
+  state.counters["errors"] = errors.load();
+  state.counters["requests"] = benchmark::Counter(5.0 * 64 * round);
+}
+BENCHMARK(SixtyFourClients)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The rows as the rating screen hands them to its artwork.
+std::string rows(int n) {
+  std::vector<platform::PlayerObject> objects;
+  for (int k = 0; k < n; ++k) objects.push_back({"Player" + std::to_string(k), 1 + k % 64, k % 197, {}});
+  collections::sortByLevel(objects);
+  platform::Json::Array out;
+  for (std::size_t p = 0; p < objects.size(); ++p)
+    out.emplace_back(platform::Json::Object{{"pos", platform::Json(static_cast<int>(p + 1))},
+                                            {"name", platform::Json(objects[p].key)},
+                                            {"level", platform::Json(*objects[p].level)},
+                                            {"flag", platform::Json("qrc:/assets/flags/GH.svg")},
+                                            {"me", platform::Json(p == 500)}});
+  return platform::Json(std::move(out)).dump();
+}
+
+struct Stage {
+  QQuickView view;
+  platform::qt::QtStage stage{view, [] {}};
+  Stage() {
+    view.resize(480, 800);
+    view.show();
+  }
+};
+
+// From the list's arrival to the first frame drawn with it.
+void RatingScreenUp(benchmark::State& state) {
+  Stage s;
+  for (auto _ : state) {
+    platform::Control screen = s.stage.showScreen("screens/Rating");
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+    screen.set("rows", rows(1000));
+    screen["Panel_TOP_1000"].setFlag("visible", true);
+    benchmark::DoNotOptimize(s.view.grabWindow());
+    state.PauseTiming();
+  }
+}
+BENCHMARK(RatingScreenUp)->Unit(benchmark::kMillisecond);
+
+// One frame of a page slide through the 1000 rows.
+void RatingScrollFrame(benchmark::State& state) {
+  Stage s;
+  platform::Control screen = s.stage.showScreen("screens/Rating");
+  screen.set("rows", rows(1000));
+  platform::Control container = screen["container10"];
+  double y = 0;
+  for (auto _ : state) {
+    y -= collections::kPageStep / 60;  // a page a second at 60 frames
+    if (y < -28000) y = 0;
+    container.set("centerY", y);
+    benchmark::DoNotOptimize(s.view.grabWindow());
+  }
+}
+BENCHMARK(RatingScrollFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  if (!std::getenv("QT_QUICK_BACKEND")) setenv("QT_QUICK_BACKEND", "software", 1);
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  return 0;
+}

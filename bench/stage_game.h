@@ -1,0 +1,89 @@
+#pragma once
+// The whole game on its real stage and its real services, in a window, with
+// game time that the benchmark runs on by hand: play goes as fast as frames
+// can be made, and each frame the game asks for is drawn and timed.
+#include <QDateTime>
+#include <QQuickItem>
+#include <QQuickView>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/qt/json_store.h"
+#include "platform/qt/local_services.h"
+#include "platform/qt/qt_backend.h"
+#include "platform/qt/qt_stage.h"
+#include "platform/qt/qt_tweens.h"
+#include "platform/qt/sdl_audio.h"
+#include "platform/qt/text.h"
+#include "platform/random.h"
+#include "platform/scheduler.h"
+#include "shell/game_root.h"
+
+namespace bench {
+
+using Clock = std::chrono::steady_clock;
+
+// The wall clock moves with game time, from the real time of the start.
+class GameClock : public platform::WallClock {
+ public:
+  std::int64_t ms = QDateTime::currentMSecsSinceEpoch();
+  std::int64_t msSince1970() const override { return ms; }
+  platform::LocalDay today() const override;
+};
+
+class StageGame {
+ public:
+  explicit StageGame(const QString& dataDir);
+  ~StageGame();
+
+  // Game time runs on by `ms`, nothing drawn in between.
+  void run(std::int64_t ms);
+  // One frame of game time, then its frame: milliseconds from the start of
+  // the step to the frame on screen.
+  double step();
+  // Taps the centre of the topmost shown control of that name, as a finger
+  // would: milliseconds from the tap to its frame on screen.
+  double tap(const std::string& name);
+  // The frame of everything done since `since`.
+  double frame(Clock::time_point since);
+
+  QQuickItem* find(const std::string& name) const;
+  // The topmost shown control whose name starts so.
+  QQuickItem* findPrefix(const std::string& prefix) const;
+  std::string text(const std::string& name) const;
+  shell::GameRoot& root() { return *game_; }
+  platform::qt::QtStage& stage() { return *stage_; }
+  QQuickView& view() { return view_; }
+
+ private:
+  void commit();
+  QQuickItem* topmost(const std::function<bool(const QString&)>& named) const;
+
+  QQuickView view_;
+  platform::Scheduler scheduler_;
+  platform::qt::JsonStore terranom_, time_;
+  std::unique_ptr<platform::qt::QtStage> stage_;
+  platform::qt::QtTweens tweens_{scheduler_};
+  GameClock clock_;
+  platform::SeededRandom random_{20261230};
+  platform::qt::SdlAudio audio_;
+  std::unique_ptr<platform::qt::LocalAds> ads_;
+  std::unique_ptr<platform::qt::QtSystem> system_;
+  platform::qt::QtAssets assets_;
+  std::unique_ptr<platform::qt::QtBackend> backend_;
+  platform::qt::QtText text_;
+  std::unique_ptr<shell::Services> services_;
+  std::unique_ptr<shell::GameRoot> game_;
+  int swaps_ = 0;
+  Clock::time_point lastSwap_;
+};
+
+// Milliseconds between two moments.
+inline double ms(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+}  // namespace bench

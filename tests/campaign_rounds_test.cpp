@@ -1,0 +1,200 @@
+// Rounds that end otherwise than by right answers: time-outs, lives running
+// out, Back and the back key in mid-animation; the hint and the results' video.
+#include <Qt>
+
+#include "tests/campaign_play.h"
+
+using namespace testing_game;
+
+namespace {
+
+// Waits, without a tap, until the question times out (the lives fall).
+void timeOut(Game& g) {
+  std::string before = g.text("txt_Zhizni");
+  for (int ms = 0; ms < 30000 && g.text("txt_Zhizni") == before; ms += 100) g.wait(100);
+}
+
+int played(const Game& g, const std::string& sound) { return g.audio.count(sound); }
+
+}  // namespace
+
+class CampaignRounds : public GameTest {};
+
+TEST_F(CampaignRounds, TimeOutsConsumeQuestionsStoreTheLifeAtOnceAndKeepTheStreak) {
+  settledPlayer(dir(), {{"Uroven_User", 2}, {"Vibor_Urovnya", 2}});
+  Game game(dir());
+  Finger f{game};
+  f.openMap();
+  f.start();
+  ASSERT_EQ(f.N(), 4);
+  EXPECT_EQ(game.text("ostatok_voprosov"), "1 / 19");
+  EXPECT_TRUE(game.ads.banner);
+  f.right();  // streak 1
+  for (int t = 0; t < 2; ++t) {
+    timeOut(game);
+    EXPECT_EQ(game.stored("terranom", "Zhizni"), 29 - t);  // on disk at once
+    EXPECT_EQ(game.text("txt_time_test"), "0:00");
+    game.wait(950);
+    EXPECT_EQ(game.text("ostatok_voprosov"), "2 / 19");  // the counter stays
+  }
+  EXPECT_EQ(game.root().campaign().round.Indikator_Oktava, 1);
+  EXPECT_EQ(played(game, "buzzer"), 0);
+  int questions = f.playRoundRight();
+  EXPECT_EQ(questions, 16);  // 19 consumed: one right, two timed out, sixteen right
+  ASSERT_EQ(f.N(), 7);
+  EXPECT_EQ(game.text("txt_Verno_otvet"), "17");
+  EXPECT_EQ(game.text("txt_Ne_Verno_otvet"), "2");
+  EXPECT_EQ(game.stored("terranom", "Ur_2"), 15);  // 1, 0, -1, then 0, 1, ... 15
+  EXPECT_EQ(f.litStars(), 2);
+  EXPECT_EQ(game.audio.musicPlaying, "fanfare");
+}
+
+TEST_F(CampaignRounds, ATimeOutStartsRegeneration) {
+  settledPlayer(dir(), {{"Zhizni", 20}});
+  QJsonObject time = rewardedToday();
+  time["min_Live"] = 1;  // a life a minute
+  writeStore(dir(), "Time", time);
+  Game game(dir());
+  Finger f{game};
+  f.openMap();
+  f.start();
+  timeOut(game);
+  EXPECT_EQ(game.text("txt_Zhizni"), "19");
+  game.tap("btn_Nazad");  // to the level map, lives left
+  ASSERT_EQ(f.N(), 5);
+  game.wait(62000);
+  EXPECT_EQ(game.stored("terranom", "Zhizni"), 20);
+}
+
+TEST_F(CampaignRounds, LivesStopAtZeroAndTheRoundIsLeftForTheMainMenu) {
+  settledPlayer(dir(), {{"Zhizni", 1}});
+  Game game(dir());
+  Finger f{game};
+  f.openMap();
+  f.start();
+  f.right();
+  f.wrong();
+  EXPECT_EQ(game.text("txt_Zhizni"), "0");
+  EXPECT_TRUE(game.shown("txt_Izrashodovali"));  // the lives panel
+  EXPECT_EQ(played(game, "buzzer"), 1);
+  timeOut(game);  // never changes the text at 0: waits out the countdown
+  EXPECT_EQ(game.text("txt_Zhizni"), "0");
+  EXPECT_EQ(game.stored("terranom", "Zhizni"), 0);
+  EXPECT_TRUE(game.shown("txt_Izrashodovali"));
+  EXPECT_EQ(game.root().campaign().round.Ne_Verno_Otvet, 2);
+  int clicks = played(game, "click");
+  game.tap("Ex");
+  EXPECT_EQ(f.N(), 2);
+  EXPECT_EQ(played(game, "click"), clicks + 3);  // the close, leaving, the map's pass
+  EXPECT_EQ(game.audio.musicPlaying, "main_menu");
+  EXPECT_EQ(game.root().campaign().round.Ne_Verno_Otvet, 0);
+  EXPECT_EQ(game.root().player.Zhizni, 0);
+  game.tap("btn_Play");  // no lives: the panel again
+  EXPECT_TRUE(game.shown("txt_Izrashodovali"));
+}
+
+TEST_F(CampaignRounds, BackAndTheBackKeyInMidAnimationLeaveWithoutResults) {
+  settledPlayer(dir());
+  Game game(dir());
+  Finger f{game};
+  struct Case {
+    const char* what;
+    bool key;
+  } cases[] = {{"Back", false}, {"back key", true}};
+  f.openMap();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    f.start();
+    ASSERT_EQ(f.N(), 6);
+    EXPECT_TRUE(game.audio.musicPlaying.rfind("level_", 0) == 0);
+    f.right();
+    game.tap(f.option(f.rightOption()));
+    game.wait(300);  // the options slide out
+    int clicks = played(game, "click");
+    if (c.key)
+      game.key(Qt::Key_Back);
+    else
+      game.tap("btn_Nazad");
+    EXPECT_EQ(f.N(), 5);
+    EXPECT_EQ(played(game, "click"), clicks + (c.key ? 1 : 2));
+    game.wait(3000);
+    EXPECT_EQ(f.N(), 5);  // no next question, no results
+    EXPECT_FALSE(game.shown("txt_Verno"));
+    EXPECT_FALSE(game.shown("Btn_Podskaz"));
+    EXPECT_EQ(game.audio.musicPlaying, "main_menu");
+    EXPECT_EQ(game.root().campaign().round.Verno_Otvet, 0);
+  }
+  f.start();
+  game.tap(f.option(f.rightOption()));
+  EXPECT_EQ(game.number("txt_Verno", "opacity"), 1);
+  EXPECT_EQ(game.number("txt_Verno", "sx"), 1);
+  game.wait(950);
+  game.key(Qt::Key_Back);
+  game.key(Qt::Key_Back);  // the level map's back key: the main menu
+  EXPECT_EQ(f.N(), 2);
+}
+
+TEST_F(CampaignRounds, AHintTakesFiftyCoinsOnlyForAnOpenQuestion) {
+  settledPlayer(dir(), {{"Money", 200}});
+  Game game(dir());
+  Finger f{game};
+  f.openMap();
+  f.start();
+  game.tap("Btn_Podskaz");
+  EXPECT_EQ(game.stored("terranom", "Money"), 150);
+  int right = f.rightOption(), partner = 3 - right;
+  for (int k = 0; k < 4; ++k) {
+    double o = game.number(f.option(k), "opacity");
+    if (k == right || k == partner)
+      EXPECT_EQ(o, 1) << k;
+    else
+      EXPECT_LT(o, 1) << k;
+  }
+  game.tap("Btn_Podskaz");  // one hint a question
+  EXPECT_EQ(game.stored("terranom", "Money"), 150);
+  game.tap(f.option(right));
+  game.wait(200);
+  game.tap("Btn_Podskaz");  // the question is over: nothing is taken
+  EXPECT_EQ(game.stored("terranom", "Money"), 152);
+  game.wait(800);
+  game.tap("Btn_Podskaz");  // the next question has its own
+  EXPECT_EQ(game.stored("terranom", "Money"), 102);
+}
+
+TEST_F(CampaignRounds, TheResultsVideoPaysTheExperienceOnceAVisit) {
+  settledPlayer(dir());
+  Game game(dir());
+  Finger f{game};
+  f.openMap();
+  f.start();
+  f.playRoundRight();
+  ASSERT_EQ(f.N(), 7);
+  EXPECT_EQ(game.text("txt_EXP_D"), "+45");
+  EXPECT_EQ(game.text("txt_TimeLive_D"), "19:00");
+  EXPECT_EQ(game.text("txt_TimeRound_D"), "00:21");
+  EXPECT_EQ(game.stored("Time", "sec"), 21);
+  double i = *game.stored("terranom", "i");
+  game.ads.videoReady = false;
+  game.tap("btn_na_1_5");
+  EXPECT_TRUE(game.shown("txt_Oshibka_Podklucheniya"));
+  EXPECT_EQ(game.stored("terranom", "i"), i);
+  game.tap("btn_zakrit_Okno");
+  game.ads.videoReady = true;
+  game.tap("btn_na_1_5");
+  ASSERT_TRUE(game.ads.onGranted);
+  game.ads.onGranted();
+  game.ads.onGranted = nullptr;
+  EXPECT_EQ(game.stored("terranom", "i"), i + 45);
+  EXPECT_EQ(game.text("txt_EXP_D"), "+90");
+  EXPECT_EQ(game.text("txt_opit"), "+45");
+  EXPECT_EQ(game.number("btn_na_1_5", "opacity"), 0.2);
+  game.tap("btn_na_1_5");
+  EXPECT_FALSE(game.ads.onGranted);  // once a visit
+  int clicks = played(game, "click");
+  game.key(Qt::Key_Back);  // only the click here
+  EXPECT_EQ(f.N(), 7);
+  EXPECT_EQ(played(game, "click"), clicks + 1);
+  game.tap("btn_Firwork_Next");
+  EXPECT_EQ(f.N(), 5);
+  EXPECT_EQ(game.audio.musicPlaying, "main_menu");
+}
