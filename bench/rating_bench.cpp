@@ -103,14 +103,15 @@ BENCHMARK(SixtyFourClients)->Unit(benchmark::kMillisecond)->UseRealTime();
 // The rows as the rating screen hands them to its artwork.
 std::string rows(int n) {
   std::vector<platform::PlayerObject> objects;
-  for (int k = 0; k < n; ++k) objects.push_back({"Player" + std::to_string(k), 1 + k % 64, k % 197, {}});
+  for (int k = 0; k < n; ++k)
+    objects.push_back({"Player" + std::to_string(k), 1 + k % 64, k % 197, {}});
   collections::sortByLevel(objects);
   platform::Json::Array out;
   for (std::size_t p = 0; p < objects.size(); ++p)
     out.emplace_back(platform::Json::Object{{"pos", platform::Json(static_cast<int>(p + 1))},
                                             {"name", platform::Json(objects[p].key)},
                                             {"level", platform::Json(*objects[p].level)},
-                                            {"flag", platform::Json("qrc:/assets/flags/GH.svg")},
+                                            {"flag", platform::Json("qrc:/assets/flags/GH.png")},
                                             {"me", platform::Json(p == 500)}});
   return platform::Json(std::move(out)).dump();
 }
@@ -128,13 +129,13 @@ struct Stage {
 void RatingScreenUp(benchmark::State& state) {
   Stage s;
   for (auto _ : state) {
+    state.PauseTiming();
     platform::Control screen = s.stage.showScreen("screens/Rating");
     QCoreApplication::processEvents();
     state.ResumeTiming();
     screen.set("rows", rows(1000));
     screen["Panel_TOP_1000"].setFlag("visible", true);
     benchmark::DoNotOptimize(s.view.grabWindow());
-    state.PauseTiming();
   }
 }
 BENCHMARK(RatingScreenUp)->Unit(benchmark::kMillisecond);

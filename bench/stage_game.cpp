@@ -100,8 +100,12 @@ double StageGame::tap(const std::string& name) {
   }
   QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
   Clock::time_point start = Clock::now();
+  int screen = game_->N;
   QTest::mouseClick(&view_, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-  return frame(start);
+  double t = frame(start);
+  // The slow ones, named in the log, for whoever profiles them.
+  if (t >= 16) std::fprintf(stderr, "slow tap: %s on screen %d: %.1f ms\n", name.c_str(), screen, t);
+  return t;
 }
 
 QQuickItem* StageGame::topmost(const std::function<bool(const QString&)>& named) const {

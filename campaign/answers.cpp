@@ -22,7 +22,7 @@ Answers::Answers(shell::Services& s, shell::Player& p, Round& round, shell::Stat
       Test_time(s.stage.create("panels/TimerDisplay")) {
   txt_Verno.setPos(240, 600);
   Anim_Serdce.setPos(240, 600);
-  Test_time.setPos(240, 32);
+  Test_time.setPos(240, 24);
 }
 
 int Answers::level() const { return static_cast<int>(p_.Vibor_Urovnya.value_or(1)); }

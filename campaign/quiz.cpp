@@ -41,7 +41,7 @@ Quiz::Quiz(shell::Services& s, shell::Player& p, Round& round, Answers& answers,
       Btn_Podskaz(s.stage.create("panels/HintButton")),
       Panel_vopros(s.stage.create("panels/QuestionLabel")) {
   Btn_Podskaz.setOpacity(1);
-  Btn_Podskaz.setPos(420, 38);
+  Btn_Podskaz.setPos(416, 24);
   Panel_vopros.setPos(-253, 232);
   answers_.onTimeOut = [this] {
     // The first question of a mixed level stays open: only a right answer ends it.

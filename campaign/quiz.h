@@ -34,6 +34,7 @@ class Quiz {
   void leave();
   // A rewarded video on an open question: its full time again.
   void restartQuestion();
+  std::size_t poolSize() const { return pool_.size(); }
 
  private:
   void enter(platform::Control screen, bool flags);

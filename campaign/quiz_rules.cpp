@@ -40,7 +40,8 @@ Draw drawOptions(int n, int level, const std::function<double()>& random) {
   for (int& p : raw) p = rawPosition(n, level, random);
   Draw d{separate(raw), 0};
   for (int k = 0; k < 4; ++k)
-    while (repeated(d.options, k)) d.options[k] = rawPosition(n, level, random);
+    for (int tries = 0; tries < 1000 && repeated(d.options, k); ++tries)
+      d.options[k] = rawPosition(n, level, random);
   d.asked = static_cast<int>(std::floor(random() * 4));
   return d;
 }

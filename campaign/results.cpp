@@ -198,7 +198,7 @@ void Results::burst() {
   holder.set("progress", 0.0);
   s_.scheduler.cancel(burstStep_);
   burstStep_ = s_.scheduler.eachFrame([this, holder] {
-    double next = holder.number("progress") + 1.0 / 84;  // 1.4 s of flight
+    double next = holder.number("progress") + 1.0 / 150;  // 2.5 s of flight
     holder.set("progress", std::min(next, 1.0));
     if (next >= 1 || !holder.alive()) s_.scheduler.cancel(burstStep_);
   });

@@ -28,6 +28,12 @@ Encyclopedia::Encyclopedia(shell::Services& s, const shell::Texts& texts, shell:
 
 void Encyclopedia::enter(platform::Control screen) {
   screen_ = screen;
+  // Nothing of an earlier visit moves on.
+  if (slide_) s_.scheduler.cancel(*slide_);
+  if (finger_) s_.scheduler.cancel(*finger_);
+  slide_.reset();
+  finger_.reset();
+  slideCounter = 0;
   s_.stage.onSwipe({});
   s_.stage.add(panel_Encicl_Dannie);
   N_ = shell::ScreenEncyclopedia;

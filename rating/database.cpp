@@ -53,8 +53,7 @@ Database::~Database() {
 QString Database::connection() {
   QString name = prefix_ + QString::number(reinterpret_cast<quintptr>(QThread::currentThread()));
   if (!QSqlDatabase::contains(name)) {
-    QSqlDatabase db =
-        QSqlDatabase::addDatabase(postgres(where_) ? "QPSQL" : "QSQLITE", name);
+    QSqlDatabase db = QSqlDatabase::addDatabase(postgres(where_) ? "QPSQL" : "QSQLITE", name);
     configure(db, where_);
   }
   QSqlDatabase db = QSqlDatabase::database(name, false);
@@ -106,8 +105,9 @@ std::optional<Row> Database::find(const std::string& key, bool& ok) {
   QString name = connection();
   if (name.isEmpty()) return std::nullopt;
   QSqlQuery q(QSqlDatabase::database(name, false));
-  q.prepare("SELECT \"owner\", \"level\", \"flag\", \"mail\" FROM \"PlayerObjects\" "
-            "WHERE \"key\" = ?");
+  q.prepare(
+      "SELECT \"owner\", \"level\", \"flag\", \"mail\" FROM \"PlayerObjects\" "
+      "WHERE \"key\" = ?");
   q.addBindValue(QString::fromStdString(key));
   if (!q.exec()) {
     drop(name);
@@ -132,8 +132,9 @@ Outcome Database::save(const std::string& key, const std::string& owner, int lev
   // The first save binds the name to its secret: of racing writers exactly
   // one inserts, and the update below accepts only the owner.
   QSqlQuery insert(db);
-  insert.prepare("INSERT INTO \"PlayerObjects\" (\"key\", \"owner\", \"level\", \"flag\", \"mail\") "
-                 "VALUES (?, ?, ?, ?, ?) ON CONFLICT (\"key\") DO NOTHING");
+  insert.prepare(
+      "INSERT INTO \"PlayerObjects\" (\"key\", \"owner\", \"level\", \"flag\", \"mail\") "
+      "VALUES (?, ?, ?, ?, ?) ON CONFLICT (\"key\") DO NOTHING");
   for (QVariant v : {QVariant(QString::fromStdString(key)), QVariant(QString::fromStdString(owner)),
                      value(level), value(flag), QVariant(QString::fromStdString(mail))})
     insert.addBindValue(v);
@@ -143,10 +144,12 @@ Outcome Database::save(const std::string& key, const std::string& owner, int lev
   }
   if (insert.numRowsAffected() == 1) return Outcome::Done;
   QSqlQuery update(db);
-  update.prepare("UPDATE \"PlayerObjects\" SET \"level\" = ?, \"flag\" = ?, \"mail\" = ? "
-                 "WHERE \"key\" = ? AND \"owner\" = ?");
-  for (QVariant v : {value(level), value(flag), QVariant(QString::fromStdString(mail)),
-                     QVariant(QString::fromStdString(key)), QVariant(QString::fromStdString(owner))})
+  update.prepare(
+      "UPDATE \"PlayerObjects\" SET \"level\" = ?, \"flag\" = ?, \"mail\" = ? "
+      "WHERE \"key\" = ? AND \"owner\" = ?");
+  for (QVariant v :
+       {value(level), value(flag), QVariant(QString::fromStdString(mail)),
+        QVariant(QString::fromStdString(key)), QVariant(QString::fromStdString(owner))})
     update.addBindValue(v);
   if (!update.exec()) {
     drop(name);
@@ -160,8 +163,9 @@ std::optional<std::vector<Row>> Database::top(int limit) {
   if (name.isEmpty()) return std::nullopt;
   QSqlQuery q(QSqlDatabase::database(name, false));
   q.setForwardOnly(true);
-  q.prepare("SELECT \"key\", \"level\", \"flag\" FROM \"PlayerObjects\" "
-            "WHERE \"level\" IS NOT NULL ORDER BY \"level\" DESC LIMIT ?");
+  q.prepare(
+      "SELECT \"key\", \"level\", \"flag\" FROM \"PlayerObjects\" "
+      "WHERE \"level\" IS NOT NULL ORDER BY \"level\" DESC LIMIT ?");
   q.addBindValue(limit);
   if (!q.exec()) {
     drop(name);

@@ -111,8 +111,8 @@ std::size_t characters(std::string_view utf8) {
 
 std::variant<Request, Refusal> parseRequest(std::string_view operation, std::string_view body,
                                             std::string_view gameId) {
-  if (operation != "sign-in" && operation != "load" && operation != "save" &&
-      operation != "join" && operation != "range")
+  if (operation != "sign-in" && operation != "load" && operation != "save" && operation != "join" &&
+      operation != "range")
     return Refusal{404, "no such operation"};
   if (body.size() > kMaxBody) return Refusal{413, "request body is larger than 4096 bytes"};
   if (!platform::validUtf8(body)) return bad("request body is not UTF-8");

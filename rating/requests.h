@@ -9,13 +9,13 @@
 
 namespace rating {
 
-inline constexpr std::size_t kMaxBody = 4096;        // bytes of one request
-inline constexpr int kMaxNameChars = 20;             // a player name, in characters
-inline constexpr std::size_t kMaxMailBytes = 254;    // an e-mail address
-inline constexpr int kMaxLevel = 1000000;            // user levels start at 1
-inline constexpr int kCountries = 197;               // flag: world-order index
-inline constexpr int kMaxRange = 1000;               // objects of one range load
-inline constexpr std::size_t kSecretHexChars = 64;   // 32 random bytes
+inline constexpr std::size_t kMaxBody = 4096;       // bytes of one request
+inline constexpr int kMaxNameChars = 20;            // a player name, in characters
+inline constexpr std::size_t kMaxMailBytes = 254;   // an e-mail address
+inline constexpr int kMaxLevel = 1000000;           // user levels start at 1
+inline constexpr int kCountries = 197;              // flag: world-order index
+inline constexpr int kMaxRange = 1000;              // objects of one range load
+inline constexpr std::size_t kSecretHexChars = 64;  // 32 random bytes
 inline constexpr std::string_view kTable = "PlayerObjects";
 inline constexpr std::string_view kIndex = "level";
 

@@ -1,7 +1,9 @@
 // The rating service over HTTP: one POST per operation, JSON both ways.
 // It keeps nothing outside the database, so several copies may share one.
 #include <httplib.h>
+#include <netinet/in.h>
 #include <pthread.h>
+#include <sys/socket.h>
 
 #include <QCoreApplication>
 #include <QString>
@@ -22,6 +24,23 @@ struct Options {
   QString database;
   std::string gameId = RURAVADID_GAME_ID;
 };
+
+// The HTTP library listens with a queue of 5 connections; many clients
+// connecting at once would wait a second for a retry. Widen it in place.
+void widenBacklog(int port) {
+  for (int fd = 3; fd < 1024; ++fd) {
+    sockaddr_storage a{};
+    socklen_t n = sizeof a;
+    int listening = 0;
+    socklen_t m = sizeof listening;
+    if (::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n) != 0) continue;
+    if (::getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &m) != 0 || !listening) continue;
+    int bound = a.ss_family == AF_INET    ? ntohs(reinterpret_cast<sockaddr_in*>(&a)->sin_port)
+                : a.ss_family == AF_INET6 ? ntohs(reinterpret_cast<sockaddr_in6*>(&a)->sin6_port)
+                                          : -1;
+    if (bound == port) ::listen(fd, SOMAXCONN);
+  }
+}
 
 bool parse(int argc, char** argv, Options& o) {
   for (int k = 1; k + 1 < argc; k += 2) {
@@ -77,7 +96,7 @@ int main(int argc, char** argv) {
   }
   server.set_error_handler([](const httplib::Request&, httplib::Response& res) {
     if (!res.body.empty()) return;  // the service's own refusal stands
-    std::string message = res.status == 413 ? "request body is larger than 4096 bytes"
+    std::string message = res.status == 413   ? "request body is larger than 4096 bytes"
                           : res.status == 404 ? "no such operation"
                                               : "bad request";
     res.set_content("{\"error\":\"" + message + "\"}", "application/json");
@@ -88,6 +107,7 @@ int main(int argc, char** argv) {
                  options.port);
     return 1;
   }
+  widenBacklog(options.port);
   std::thread stopper([&] {
     int signal = 0;
     sigwait(&stopSignals, &signal);

@@ -16,7 +16,8 @@ struct Reply {
 
 class Service {
  public:
-  Service(QString database, std::string gameId) : db_(std::move(database)), gameId_(std::move(gameId)) {}
+  Service(QString database, std::string gameId)
+      : db_(std::move(database)), gameId_(std::move(gameId)) {}
   // Safe to call from several threads at once.
   Reply handle(std::string_view operation, std::string_view body);
 

@@ -169,6 +169,8 @@ TEST_F(CampaignRounds, TheResultsVideoPaysTheExperienceOnceAVisit) {
   f.start();
   f.playRoundRight();
   ASSERT_EQ(f.N(), 7);
+  EXPECT_EQ(game.number("firework1_21", "count"), 42);  // a burst of particles
+  EXPECT_GT(game.number("firework1_21", "progress"), 0);
   EXPECT_EQ(game.text("txt_EXP_D"), "+45");
   EXPECT_EQ(game.text("txt_TimeLive_D"), "19:00");
   EXPECT_EQ(game.text("txt_TimeRound_D"), "00:21");
@@ -184,6 +186,7 @@ TEST_F(CampaignRounds, TheResultsVideoPaysTheExperienceOnceAVisit) {
   ASSERT_TRUE(game.ads.onGranted);
   game.ads.onGranted();
   game.ads.onGranted = nullptr;
+  game.wait(10);
   EXPECT_EQ(game.stored("terranom", "i"), i + 45);
   EXPECT_EQ(game.text("txt_EXP_D"), "+90");
   EXPECT_EQ(game.text("txt_opit"), "+45");

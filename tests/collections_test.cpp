@@ -480,3 +480,14 @@ TEST_F(Encyclopedia, EveryPageAndTheBuyOfferFitInEveryLanguage) {
     }
   }
 }
+
+TEST_F(Encyclopedia, TextStillComposedIsLeftAlone) {
+  auto game = open();
+  game->tap("txt_Vvod_NameCountry");
+  game->compose("PA", "ri");  // "PA" committed, "ri" still being composed
+  EXPECT_EQ(game->text("txt_Vvod_NameCountry"), "PA");
+  EXPECT_TRUE(game->number("txt_Vvod_NameCountry", "inputMethodComposing"));
+  game->compose("riS", "");
+  EXPECT_EQ(game->text("txt_Vvod_NameCountry"), "paris");
+  EXPECT_EQ(game->text("txt_nameCountry"), "France");
+}

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QGuiApplication>
 #include <QJSValue>
 #include <QJsonDocument>
@@ -211,6 +212,13 @@ void Game::type(const std::string& field, const std::string& text) {
 void Game::paste(const std::string& text) {
   QGuiApplication::clipboard()->setText(QString::fromStdString(text));
   QTest::keySequence(&view_, QKeySequence::Paste);
+  settle();
+}
+
+void Game::compose(const std::string& commit, const std::string& preedit) {
+  QInputMethodEvent event(QString::fromStdString(preedit), {});
+  event.setCommitString(QString::fromStdString(commit));
+  if (QQuickItem* focused = view_.activeFocusItem()) QCoreApplication::sendEvent(focused, &event);
   settle();
 }
 

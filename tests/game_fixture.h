@@ -156,6 +156,8 @@ class Game {
   // Pastes into the text field that has the focus.
   void paste(const std::string& text);
   void keys(QKeySequence::StandardKey shortcut);  // select all, undo, ...
+  // An input method's event to the focused field: text it commits, text it still composes.
+  void compose(const std::string& commit, const std::string& preedit);
   void swipe(platform::Swipe direction);
   void focus(bool active);
   // Lets the game's clock and the wall clock run on.

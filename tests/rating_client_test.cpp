@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -65,11 +66,11 @@ TEST(RatingClient, TheSecretIsMadeOnceAndOnlyItsOwnerCanReadIt) {
 TEST(RatingClient, AServerThatNeverAnswersIsAFailureWithinSeconds) {
   QTcpServer silent;  // takes the connection and says nothing
   ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
-  platform::qt::HttpTransport transport(
-      "http://127.0.0.1:" + QString::number(silent.serverPort()), {});
+  platform::qt::HttpTransport transport("http://127.0.0.1:" + QString::number(silent.serverPort()),
+                                        {});
   bool failed = false, answered = false;
-  transport.post("sign-in", "{}", [&](int, std::string) { answered = true; },
-                 [&] { failed = true; });
+  transport.post(
+      "sign-in", "{}", [&](int, std::string) { answered = true; }, [&] { failed = true; });
   QElapsedTimer t;
   t.start();
   while (!failed && !answered && t.elapsed() < 10000)

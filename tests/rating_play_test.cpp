@@ -33,7 +33,9 @@ void registerAs(Game& g, const std::string& name) {
 // an overlay hidden mid-animation must not be torn down under it.
 struct Rest {
   Game& g;
-  ~Rest() { g.until([] { return false; }, 150); }
+  ~Rest() {
+    g.until([] { return false; }, 150);
+  }
 };
 
 // The list has arrived: the header shows with it.
@@ -45,9 +47,9 @@ void seedPlayers(const std::filesystem::path& dir, int count) {
   for (int k = 0; k < count; ++k) {
     std::string secret = testing_rating::secretOf(5000 + k);
     s.handle("save", "{\"game\":\"ruravadid\",\"user\":\"P" + std::to_string(k) +
-                         "\",\"secret\":\"" + secret + "\",\"level\":" +
-                         std::to_string(2 + k % 40) + ",\"flag\":" + std::to_string(k % 197) +
-                         ",\"mail\":\"m\"}");
+                         "\",\"secret\":\"" + secret +
+                         "\",\"level\":" + std::to_string(2 + k % 40) +
+                         ",\"flag\":" + std::to_string(k % 197) + ",\"mail\":\"m\"}");
   }
 }
 
@@ -229,7 +231,8 @@ TEST_F(Rating, TwoGamesOnARealServerSeeEachOtherInOrder) {
   // The first list may come before Bravo's record is saved; the next one has it.
   b.tap("btn_Firwork_Next10");
   b.tap("btn_Reiting");
-  ASSERT_TRUE(b.until([&] { return onRating(b) && b.text("currentuser_2_mesto_name") == "Alpha"; }));
+  ASSERT_TRUE(
+      b.until([&] { return onRating(b) && b.text("currentuser_2_mesto_name") == "Alpha"; }));
   EXPECT_EQ(b.text("currentuser_1_mesto_name"), "Bravo");
   EXPECT_EQ(b.text("currentuser_1_mesto_Score"), "5");
   EXPECT_EQ(b.text("currentuser_2_mesto_Score"), "3");

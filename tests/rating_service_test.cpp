@@ -154,8 +154,7 @@ TEST_P(Service, BadRequestsGetA4xxWithAMessageAndChangeNothing) {
 }
 
 TEST_P(Service, NamesReachTheDatabaseOnlyAsValues) {
-  const std::string names[] = {"x');DROP TABLE x;--", "O'Brien", "%\\_*",
-                               "Ünal 🌍"};
+  const std::string names[] = {"x');DROP TABLE x;--", "O'Brien", "%\\_*", "Ünal 🌍"};
   int secret = 10;
   for (const std::string& n : names) EXPECT_EQ(save(n, ++secret, 2).status, 200) << n;
   EXPECT_EQ(ranking().size(), 4u);

@@ -122,6 +122,7 @@ struct CountryText {
   const char* caption;
   localization::LanguagePack::Columns localization::LanguagePack::*column;
   double centreX = 0;
+  const char* reveal = nullptr;  // a holder the game shows only when it is used
 };
 
 // The longest texts of a column, by characters.
@@ -146,6 +147,12 @@ TEST_F(TextFit, LongestCountryTextsFitWhereShown) {
       {"panels/EncyclopediaFacts", "txt_forma_prav_X", &LanguagePack::governments, 505},
       {"panels/EncyclopediaFacts", "txt_religiya_X", &LanguagePack::religions, 25},
       {"panels/EncyclopediaFacts", "txt_curren_X", &LanguagePack::currencies, -455},
+      {"screens/AnswerQuiz", "txt_NameCountry", &LanguagePack::names},
+      {"screens/AnswerQuiz", "txt_Stolica", &LanguagePack::capitals},
+      {"screens/AnswerQuiz", "txt_karta_vibor_1", &LanguagePack::names},
+      {"screens/AnswerQuiz", "txt_karta_vibor_1", &LanguagePack::capitals},
+      {"screens/AnswerQuiz", "txt_karta_vibor_1", &LanguagePack::currencies},
+      {"screens/FlagQuiz", "txt_Prav", &LanguagePack::names, 0, "text_prav"},
   };
   Game game(dir());
   for (const CountryText& place : places) {
@@ -154,6 +161,7 @@ TEST_F(TextFit, LongestCountryTextsFitWhereShown) {
         screen ? game.stage().showScreen(place.artwork) : game.stage().create(place.artwork);
     if (!screen) game.stage().add(shown);
     if (place.centreX != 0) shown.set("centerX", place.centreX);
+    if (place.reveal) shown[place.reveal].setFlag("visible", true);
     for (const auto& language : localization::kLanguages) {
       if (language.index == localization::kFallbackIndex) continue;
       game.root().applyLanguage(language.index);

@@ -37,7 +37,7 @@ Item {
     }
     Rectangle {
         x: 40; y: 56; width: 14; height: 44; rotation: -14
-        color: medal.earned ? Theme.right : Theme.mist
+        color: medal.earned ? "#C94A47" : Theme.mist
     }
     Rectangle {
         id: disc
@@ -56,8 +56,8 @@ Item {
             border.width: 3
             Image {
                 anchors.centerIn: parent
-                width: 40
-                height: 40
+                width: 36
+                height: 36
                 source: medal.world ? "qrc:/artwork/icons/world_" + medal.world + ".svg" : ""
                 sourceSize: Qt.size(Math.ceil(width * Theme.scale), Math.ceil(height * Theme.scale))
             }

@@ -6,18 +6,18 @@ import "../controls"
 GameButton {
     objectName: "Btn_Podskaz"
     width: 112
-    height: 50
-    radius: 25
+    height: 44
+    radius: 22
     face: Theme.gold
     shade: Theme.goldShade
     Row {
         anchors.centerIn: parent
         spacing: 8
-        Icon { name: "bulb"; width: 28; height: 28; anchors.verticalCenter: parent.verticalCenter }
+        Icon { name: "bulb"; width: 26; height: 26; anchors.verticalCenter: parent.verticalCenter }
         Caption {
             text: "50"
             width: 38
-            height: 40
+            height: 36
             font.pixelSize: 22
             font.bold: true
             color: Theme.ink

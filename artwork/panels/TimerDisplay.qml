@@ -6,7 +6,7 @@ import "../controls"
 Item {
     objectName: "Test_time"
     width: 124
-    height: 46
+    height: 44
     Rectangle {
         anchors.fill: parent
         radius: height / 2
@@ -20,7 +20,7 @@ Item {
         Caption {
             objectName: "txt_time_test"
             width: 62
-            height: 40
+            height: 38
             font.pixelSize: 26
             font.bold: true
             wrapMode: Text.NoWrap

@@ -9,6 +9,14 @@ Item {
     width: 480
     height: 800
 
+    MouseArea {  // a tap beside the search field leaves it, so the arrow keys page again
+        anchors.fill: parent
+        onPressed: function (mouse) {
+            screen.forceActiveFocus()
+            mouse.accepted = false
+        }
+    }
+
     Caption {
         objectName: "txt_Vvedite_Nazvanie"
         x: 24

@@ -10,6 +10,7 @@ Item {
     property var particles: seeds.split(";").filter(s => s.length > 0).map(s => s.split(",").map(Number))
     property color tint: Theme.gold
     property real progress: 0
+    readonly property int count: particles.length
     Repeater {
         model: holder.particles.length
         Item {
@@ -21,13 +22,13 @@ Item {
             property real start: (seed[2] - 1) / 5
             property real travel: start + (1 - start) * holder.progress
             Rectangle {
-                x: 10 + p.travel * 150
-                y: -3
-                width: 14 - p.travel * 8
-                height: 6
-                radius: 3
+                x: 14 + p.travel * 170
+                y: -4
+                width: 20 - p.travel * 10
+                height: 8
+                radius: 4
                 color: p.index % 3 === 0 ? Theme.paper : p.index % 3 === 1 ? holder.tint : Theme.right
-                opacity: holder.progress < 1 ? 1 - p.travel : 0
+                opacity: holder.progress < 1 ? 1 - p.travel * p.travel : 0
             }
         }
     }

@@ -13,19 +13,19 @@ Item {
 
     RoundButton {
         objectName: "btn_Nazad"
-        x: 14
-        y: 10
-        width: 50
-        height: 50
+        x: 12
+        y: 2
+        width: 44
+        height: 44
         icon: "back"
     }
     Caption {
         objectName: "txt_NameCountry"
         x: 20
-        y: 172
+        y: 171
         width: 440
-        height: 36
-        font.pixelSize: 28
+        height: 27
+        font.pixelSize: 24
         font.bold: true
         color: text.charAt(0) === "?" ? Theme.gold : Theme.paper
         maximumLineCount: 1
