@@ -155,7 +155,14 @@ std::string rightOption(bench::StageGame& game) {
 
 // One round of right answers from the level map to the results; drawn frame
 // by frame when `framed`, else one frame per question.
-void playRound(bench::StageGame& game, Samples& s, bool framed) {
+void playRound(bench::StageGame& game, Samples& s, bool framed, int level) {
+  // Once every level is open, the map offers free play; a level is chosen on
+  // it as its tile's tap would choose it (the tile may lie off the screen).
+  if (level != game.root().player.Vibor_Urovnya) {
+    QQuickItem* tile = game.find("Uroven_" + std::to_string(level));
+    if (!tile || !QMetaObject::invokeMethod(tile, "tapped")) fail("no tile of this level");
+    game.run(600);
+  }
   s.taps.push_back(game.tap("btn_Start_ChastSveta"));
   game.run(50);
   if (!inQuiz(game)) fail("Start opened no quiz (screen " + std::to_string(game.root().N) + ")");
@@ -213,7 +220,7 @@ int main(int argc, char** argv) {
   game.run(1200);
   std::vector<double> rss;
   for (int r = 0; r < rounds; ++r) {
-    playRound(game, s, r < framedRounds);
+    playRound(game, s, r < framedRounds, r % 30 + 1);
     rss.push_back(ownMemory().rss);
   }
   if (!rss.empty()) {

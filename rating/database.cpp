@@ -77,6 +77,8 @@ bool Database::ensureSchema(const QString& name) {
     // Durable on commit; readers never wait for the writer.
     q.exec("PRAGMA journal_mode=WAL");
     q.exec("PRAGMA synchronous=FULL");
+  } else {
+    q.exec("SET client_min_messages TO WARNING");  // no notice for a table already made
   }
   const char* statements[] = {
       "CREATE TABLE IF NOT EXISTS \"PlayerObjects\" (\"key\" TEXT PRIMARY KEY, "

@@ -5,6 +5,13 @@
 
 using namespace testing_game;
 
+namespace {
+// The strip's centre, as the level table gives its positions.
+double stripX(const Game& g) {
+  return g.number("gallery_items", "x") + g.number("gallery_items", "width") / 2;
+}
+}  // namespace
+
 class CampaignMap : public GameTest {};
 
 TEST_F(CampaignMap, StarsUnlockedTilesAndThePreselectedPage) {
@@ -34,12 +41,12 @@ TEST_F(CampaignMap, StarsUnlockedTilesAndThePreselectedPage) {
   EXPECT_EQ(game.number("Uroven_3", "chosen"), 1);
   EXPECT_EQ(game.text("txt_Name_Uroven"), "Country location on the map");
   EXPECT_EQ(game.text("txt_ChastSveta_Likbez"), "Europe");
-  EXPECT_EQ(game.number("gallery_items", "centerX"), 1176);
+  EXPECT_EQ(stripX(game), 1176);
   EXPECT_EQ(game.number("zvezda_1_", "opacity"), 1);  // the task shows level 3's one mark
   EXPECT_NE(game.number("zvezda_2_", "opacity"), 1);
   game.swipe(platform::Swipe::Right);  // page 1 is the first
   game.wait(900);
-  EXPECT_EQ(game.number("gallery_items", "centerX"), 1176);
+  EXPECT_EQ(stripX(game), 1176);
   struct Swipe {
     platform::Swipe way;
     double x;
@@ -48,7 +55,7 @@ TEST_F(CampaignMap, StarsUnlockedTilesAndThePreselectedPage) {
   for (const Swipe& s : swipes) {
     game.swipe(s.way);
     game.wait(900);
-    EXPECT_EQ(game.number("gallery_items", "centerX"), s.x);
+    EXPECT_EQ(stripX(game), s.x);
   }
   game.tap("Uroven_21");  // locked
   EXPECT_EQ(game.root().player.Vibor_Urovnya, 3);

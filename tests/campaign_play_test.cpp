@@ -11,14 +11,16 @@ namespace {
 
 // What the rules give a player who answers every question right.
 struct Expected {
-  int lives = 30, money = 100, userLevel = 1, streak = 0;
+  int lives = 30, money = 100, userLevel = 1, streak = 0, rights = 0, bonusLives = 0;
   double i = 10, threshold = 100;
   campaign::AchievementRecords records{};
 
   void rightAnswer(int level) {
     i += level + streak;
+    rights += 1;
     if (++streak == 8) {
       lives += 1;
+      bonusLives += 1;
       streak = 0;
     }
     money += 2;
@@ -119,4 +121,15 @@ TEST_F(CampaignPlay, ThirtyLevelsAndEveryFreePlayKindEndAsTheRulesSay) {
   EXPECT_EQ(game.stored("terranom", "User_Level"), e.userLevel);
   EXPECT_EQ(game.stored("terranom", "Ur_percent_total"), e.threshold);
   EXPECT_EQ(game.root().campaign().round.Indikator_Oktava, e.streak);
+  // A note for every right answer, the fanfares, and a level track for every round.
+  int notes = 0, tracks = 0;
+  for (const Played& p : game.audio.played) {
+    notes += p.sound.rfind("note_", 0) == 0;
+    tracks += p.music && p.sound.rfind("level_", 0) == 0;
+  }
+  EXPECT_EQ(notes, e.rights);
+  EXPECT_EQ(game.audio.count("fanfare_life"), e.bonusLives);
+  EXPECT_EQ(game.audio.count("fanfare"), 35);
+  EXPECT_EQ(tracks, 35);
+  EXPECT_EQ(game.audio.count("buzzer"), 0);
 }

@@ -201,3 +201,31 @@ TEST_F(CampaignRounds, TheResultsVideoPaysTheExperienceOnceAVisit) {
   EXPECT_EQ(f.N(), 5);
   EXPECT_EQ(game.audio.musicPlaying, "main_menu");
 }
+
+TEST_F(CampaignRounds, TheReturnFromTheRewardsShowsTheSameResultsAndPaysNothing) {
+  settledPlayer(dir(), {{"Uroven_User", 17}, {"Vibor_Urovnya", 17}});
+  Game game(dir());
+  Finger f{game};
+  f.openMap();
+  f.start();
+  f.playRoundRight();
+  ASSERT_EQ(f.N(), 7);
+  EXPECT_EQ(f.litStars(), 3);  // 6 is above South America's 5
+  EXPECT_EQ(game.stored("terranom", "Uroven_User"), 18);
+  EXPECT_EQ(game.text("txt_EXP_D"), "+93");  // row 17 earned: 45 + 48
+  double i = *game.stored("terranom", "i"), money = *game.stored("terranom", "Money");
+  int fanfares = game.audio.count("fanfare");
+  game.tap("btn_Firwork_Dostij");
+  ASSERT_EQ(f.N(), 9);
+  game.tap("btn_Firwork_Next2");
+  ASSERT_EQ(f.N(), 7);
+  EXPECT_EQ(f.litStars(), 3);
+  EXPECT_EQ(game.text("txt_Uroven_Vibor"), "17");
+  EXPECT_EQ(game.text("txt_Nadpis"), "South America");
+  EXPECT_EQ(game.stored("terranom", "i"), i);
+  EXPECT_EQ(game.stored("terranom", "Money"), money);
+  EXPECT_EQ(game.stored("terranom", "Uroven_User"), 18);
+  EXPECT_EQ(game.audio.count("fanfare"), fanfares);
+  game.tap("btn_Firwork_Next");
+  EXPECT_EQ(game.root().player.Vibor_Urovnya, 18);
+}

@@ -66,7 +66,14 @@ TEST_F(Achievements, FromTheMenuAndBackWithFirstStartTotals) {
   EXPECT_EQ(game.number("btn_Buy_D", "opacity"), 0);
   EXPECT_EQ(game.text("txt_Buy_Dostij"), "");
   EXPECT_EQ(game.ads.events.back(), "Награды ");
+  int clicks = game.audio.count("click");
+  game.tap("dostij_1");  // tiles, arrows and Buy are silent
+  game.tap("btn_Righth_Items");
+  game.wait(kSlideMs);
+  game.tap("btn_Buy_D");
+  EXPECT_EQ(game.audio.count("click"), clicks);
   game.tap("btn_Firwork_Next2");
+  EXPECT_EQ(game.audio.count("click"), clicks + 1);
   EXPECT_EQ(game.root().N, 2);
   EXPECT_EQ(game.root().NN, 0);
   EXPECT_TRUE(game.shown("btn_Play"));

@@ -2,15 +2,15 @@
 
 #include <QClipboard>
 #include <QElapsedTimer>
-#include <QTimer>
-#include <algorithm>
 #include <QFile>
-#include <QInputMethodEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QJSValue>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/qt/app.h"
@@ -203,9 +203,70 @@ void Game::key(int qtKey) {
 void Game::type(const std::string& field, const std::string& text) {
   QQuickItem* item = find(field);
   if (!item || !item->hasActiveFocus()) tap(field);  // a tap would move the caret
+  typeKeys(text);
+}
+
+void Game::typeKeys(const std::string& text) {
   // Key by key, as a keyboard sends them: the text of each key is what counts.
   for (QChar c : QString::fromStdString(text))
     QTest::sendKeyEvent(QTest::Click, &view_, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  settle();
+}
+
+bool Game::typing() const {
+  QQuickItem* focused = view_.activeFocusItem();
+  return focused && (focused->inherits("QQuickTextInput") || focused->inherits("QQuickTextEdit"));
+}
+
+std::vector<Game::Tappable> Game::tappables() const {
+  // Items in drawing order, each with the clip its ancestors impose.
+  struct Drawn {
+    QQuickItem* item;
+    QRectF clip;
+    bool seen;
+  };
+  std::vector<Drawn> drawn;
+  std::function<void(QQuickItem*, QRectF, double)> walk = [&](QQuickItem* item, QRectF clip,
+                                                              double opacity) {
+    if (!item->isVisible() || !item->isEnabled()) return;
+    opacity *= item->opacity();
+    if (item->clip()) clip &= item->mapRectToScene(item->boundingRect());
+    drawn.push_back({item, clip, opacity > 0.05});
+    QList<QQuickItem*> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); });
+    for (QQuickItem* c : children) walk(c, clip, opacity);
+  };
+  walk(view_.rootObject(), QRectF(0, 0, view_.width(), view_.height()), 1);
+  std::vector<Tappable> found;
+  for (const Drawn& d : drawn) {
+    if (!d.seen || d.item->metaObject()->indexOfSignal("tapped()") < 0) continue;
+    QPointF c = d.item->mapToScene(QPointF(d.item->width() / 2, d.item->height() / 2));
+    if (!d.clip.contains(c)) continue;
+    // The topmost item that takes a press there must be this control or within it.
+    QQuickItem* top = nullptr;
+    for (const Drawn& e : drawn)
+      if (e.item->acceptedMouseButtons() != Qt::NoButton && e.clip.contains(c) &&
+          e.item->contains(e.item->mapFromScene(c)))
+        top = e.item;
+    bool mine = false;
+    for (QQuickItem* i = top; i; i = i->parentItem()) mine |= i == d.item;
+    if (mine) found.push_back({d.item->objectName().toStdString(), c.x(), c.y()});
+  }
+  return found;
+}
+
+void Game::tapAt(double x, double y) {
+  QTest::mouseClick(&view_, Qt::LeftButton, Qt::NoModifier, QPointF(x, y).toPoint());
+  settle();
+}
+
+void Game::drag(double x0, double y0, double x1, double y1) {
+  QPoint from = QPointF(x0, y0).toPoint(), to = QPointF(x1, y1).toPoint();
+  QTest::mousePress(&view_, Qt::LeftButton, Qt::NoModifier, from);
+  QTest::mouseMove(&view_, (from + to) / 2);
+  QTest::mouseMove(&view_, to);
+  QTest::mouseRelease(&view_, Qt::LeftButton, Qt::NoModifier, to);
   settle();
 }
 

@@ -122,9 +122,9 @@ class HeldTransport : public platform::BackendTransport {
   void post(std::string_view operation, std::string body, Answer answer,
             std::function<void()> failed) override;
   bool hold = false;
-  std::vector<std::string> only;  // when not empty, hold these operations alone
-  void release();  // hands over every answer held so far, in order
-  std::vector<std::string> sent;  // "operation body" of every request
+  std::vector<std::string> only;     // when not empty, hold these operations alone
+  void release();                    // hands over every answer held so far, in order
+  std::vector<std::string> sent;     // "operation body" of every request
   std::vector<std::string> failing;  // operations that get no answer
   std::size_t waiting() const { return held_.size(); }
 
@@ -176,6 +176,19 @@ class Game {
   // Puts a text into the topmost shown control of that name, as the game would.
   void setText(const std::string& name, const std::string& text);
   platform::Stage& stage() { return *stage_; }
+  // What a finger could tap now: shown controls with a `tapped` signal whose
+  // centre no other input-taking item covers, with that centre on the stage.
+  struct Tappable {
+    std::string name;
+    double x, y;
+  };
+  std::vector<Tappable> tappables() const;
+  void tapAt(double x, double y);
+  // A finger's drag across the window, from one point to another.
+  void drag(double x0, double y0, double x1, double y1);
+  // Whether a text field has the focus, and keys typed into it.
+  bool typing() const;
+  void typeKeys(const std::string& text);
   // A value as it stands in the store file on disk.
   std::optional<double> stored(const std::string& store, const std::string& key) const;
   std::optional<std::string> storedText(const std::string& store, const std::string& key) const;

@@ -200,6 +200,38 @@ TEST_F(Rating, EveryPageHasItsPlaceAndTheLastRowComesIntoView) {
   EXPECT_LE(lastRowBottom + game.number("container10", "y"), collections::kListBottom);
 }
 
+TEST_F(Rating, RegisteringFromSettingsClosesThePassportAndConnectsNowhere) {
+  Game game(dir());
+  Rest rest{game};
+  game.tap("btn_Nastroiki");
+  game.tap("btn_Pasport");
+  registerAs(game, "Quiet");
+  ASSERT_TRUE(game.until([&] { return !game.shown("loginbtn"); }));
+  EXPECT_EQ(game.storedText("terranom", "_username"), "Quiet");
+  EXPECT_EQ(game.text("txt_Name_User"), "Quiet");
+  EXPECT_TRUE(game.shown("btn_Pasport"));  // the settings stay open beneath
+  for (const std::string& sent : game.rating().sent)
+    EXPECT_TRUE(sent.rfind("sign-in", 0) == 0 || sent.rfind("load", 0) == 0) << sent;
+}
+
+TEST_F(Rating, AFailedJoinShowsThePanelAndASuccessfulRetryOnlyClosesIt) {
+  writeStore(dir(), "terranom",
+             {{"_username", "Explorer"}, {"User_country", kGhana}, {"UserEmail", "e@x.org"}});
+  Game game(dir());
+  Rest rest{game};
+  game.rating().failing = {"join"};
+  game.tap("btn_Reiting");
+  ASSERT_TRUE(game.until([&] { return game.shown("btn_Povtor_Server"); }));
+  EXPECT_EQ(game.text("txt_Oshibka_Podklucheniya"), "Could not connect to server");
+  EXPECT_FALSE(game.shown("Koleso_Rotat"));
+  game.rating().failing.clear();
+  game.tap("btn_Povtor_Server");
+  ASSERT_TRUE(game.until([&] { return !game.shown("btn_Povtor_Server"); }));
+  game.wait(100);
+  EXPECT_EQ(game.root().N, 2);  // the rating does not open: Rating is tapped again
+  EXPECT_FALSE(game.shown("currentuser"));
+}
+
 TEST_F(Rating, SocialPageShowsTheTitleAndLeadsBack) {
   Game game(dir());
   Rest rest{game};

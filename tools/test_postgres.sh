@@ -20,6 +20,9 @@ if "${pg_as[@]}" "$pg_bin/initdb" -D "$pg_dir/data" -A trust -U ruravadid >"$pg_
    "${pg_as[@]}" "$pg_bin/pg_ctl" -D "$pg_dir/data" -l "$pg_dir/server.log" -w -t 30 \
      -o "-p $pg_port -k $pg_dir -c listen_addresses=127.0.0.1 -c fsync=on" start >/dev/null; then
   export RURAVADID_TEST_POSTGRES="postgresql://ruravadid@127.0.0.1:$pg_port/postgres"
+  # How the recovery test takes the database away and brings it back.
+  export RURAVADID_TEST_POSTGRES_STOP="${pg_as[*]} $pg_bin/pg_ctl -D $pg_dir/data -m fast -w stop"
+  export RURAVADID_TEST_POSTGRES_START="${pg_as[*]} $pg_bin/pg_ctl -D $pg_dir/data -l $pg_dir/server.log -w -t 30 -o '-p $pg_port -k $pg_dir -c listen_addresses=127.0.0.1' start"
   trap '"${pg_as[@]}" "$pg_bin/pg_ctl" -D "$pg_dir/data" -m fast -w stop >/dev/null 2>&1; rm -rf "$pg_dir"' EXIT
 else
   echo "PostgreSQL did not start (see $pg_dir): its tests are skipped"

@@ -5,19 +5,19 @@ import "../controls"
 // Whether the player lets the game note how they play: the question, then
 // yes and no as a tick and a cross.
 Card {
-    cardHeight: 440
+    cardHeight: 470
     Icon { name: "shield"; width: 96; height: 96; x: 152; y: 24 }
     Caption {
         objectName: "txt_consent"
         x: 30
-        y: 132
+        y: 126
         width: 340
-        height: 120
+        height: 150
         font.pixelSize: 24
     }
     Row {
         x: 40
-        y: 276
+        y: 296
         spacing: 40
         GameButton {
             objectName: "btn_Yes_Relevant_ADS"

@@ -132,7 +132,7 @@ void SignalRelay::fire() {
 QtStage::QtStage(QQuickView& view, std::function<void()> afterEvent)
     : view_(view), afterEvent_(std::move(afterEvent)) {
   view_.setResizeMode(QQuickView::SizeRootObjectToView);
-  view_.rootContext()->setContextProperty("fonts", new Fonts(this));
+  view_.rootContext()->setContextProperty("fonts", new Fonts(&view_));  // lives as long as the artwork
   view_.setSource(QUrl("qrc:/artwork/Stage.qml"));
   if (view_.status() != QQuickView::Ready) fail("artwork/Stage.qml does not load");
   stage_ = view_.rootObject()->findChild<QQuickItem*>("stage");

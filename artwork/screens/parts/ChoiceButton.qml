@@ -24,12 +24,21 @@ Item {
         face: choice.chosen ? Theme.gold : Theme.paper
         shade: choice.chosen ? Theme.goldShade : Theme.paperShade
         onTapped: choice.tapped()
+        Rectangle {  // a sea disc, so light pictures show on paper
+            visible: choice.width <= 140
+            width: Math.min(parent.width, parent.height) * 0.54
+            height: width
+            radius: width / 2
+            x: (parent.width - width) / 2
+            y: 4
+            color: Theme.sea
+        }
         Icon {
             name: choice.icon
             width: Math.min(parent.width, parent.height) * 0.46
             height: width
             x: choice.width > 140 ? 10 : (parent.width - width) / 2
-            y: choice.width > 140 ? (parent.height - height) / 2 : 8
+            y: choice.width > 140 ? (parent.height - height) / 2 : 4 + Math.min(parent.width, parent.height) * 0.04
         }
         Caption {
             objectName: choice.captionName
