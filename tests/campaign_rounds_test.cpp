@@ -212,7 +212,7 @@ TEST_F(CampaignRounds, TheReturnFromTheRewardsShowsTheSameResultsAndPaysNothing)
   ASSERT_EQ(f.N(), 7);
   EXPECT_EQ(f.litStars(), 3);  // 6 is above South America's 5
   EXPECT_EQ(game.stored("terranom", "Uroven_User"), 18);
-  EXPECT_EQ(game.text("txt_EXP_D"), "+93");  // row 17 earned: 45 + 48
+  EXPECT_EQ(game.text("txt_EXP_D"), "+95");  // row 17 earned: 45 + 50
   double i = *game.stored("terranom", "i"), money = *game.stored("terranom", "Money");
   int fanfares = game.audio.count("fanfare");
   game.tap("btn_Firwork_Dostij");
@@ -228,4 +228,30 @@ TEST_F(CampaignRounds, TheReturnFromTheRewardsShowsTheSameResultsAndPaysNothing)
   EXPECT_EQ(game.audio.count("fanfare"), fanfares);
   game.tap("btn_Firwork_Next");
   EXPECT_EQ(game.root().player.Vibor_Urovnya, 18);
+}
+
+TEST_F(CampaignRounds, AMixedLevelKeepsItsFlagQuestionOpenAndLabelsItsFigures) {
+  settledPlayer(dir(), {{"Uroven_User", 5}, {"Vibor_Urovnya", 5}});
+  Game game(dir());
+  Finger f{game};
+  f.openMap();
+  f.start();
+  ASSERT_EQ(f.N(), 4);
+  EXPECT_EQ(game.text("ostatok_voprosov"), "1 / 12");
+  timeOut(game);
+  game.wait(3000);
+  EXPECT_EQ(f.N(), 4);  // still open, its countdown below zero
+  EXPECT_EQ(game.text("txt_time_test"), "0:00");
+  EXPECT_EQ(game.text("txt_Zhizni"), "29");
+  f.right();
+  ASSERT_EQ(f.N(), 6);
+  EXPECT_EQ(game.text("ostatok_voprosov"), "2 / 12");
+  EXPECT_EQ(game.text("txt_Stolica"), "?");  // a capital from a landmark
+  for (int k = 0; k < 3; ++k) f.right();
+  EXPECT_EQ(game.text("txt_Naselenie"), "?");
+  EXPECT_TRUE(game.shown("Panel_vopros"));
+  EXPECT_EQ(game.text("txt_panel_vopros"), "Population");
+  for (int k = 0; k < 4; ++k) f.right();
+  EXPECT_FALSE(game.shown("Panel_vopros"));  // the currency question has none
+  EXPECT_EQ(game.text("txt_Stolica"), "???");
 }

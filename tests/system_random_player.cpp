@@ -5,6 +5,8 @@
 //   RANDOM_PLAYER_EVENTS=1000000 RANDOM_PLAYER_SEED=7 ./system_random_player
 #include <unistd.h>
 
+#include <QFile>
+#include <QJsonDocument>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -68,7 +70,9 @@ class RandomPlayer {
   }
 
   void play(std::uint64_t events) {
+    bool states = std::getenv("RANDOM_PLAYER_STATES") != nullptr;
     for (step_ = 1; step_ <= events && !::testing::Test::HasFailure(); ++step_) {
+      if (states) printState();
       act();
       check();
     }
@@ -84,6 +88,19 @@ class RandomPlayer {
                   static_cast<unsigned long long>(seed_), static_cast<unsigned long long>(step_),
                   what.c_str());
     if (std::getenv("RANDOM_PLAYER_VERBOSE")) std::fprintf(stderr, "%s\n", lastEvent);
+    if (std::getenv("RANDOM_PLAYER_STATES")) {
+      std::printf("EVENT %s\n", what.c_str());
+      std::fflush(stdout);
+    }
+  }
+
+  // The progress on disk before an event, for a watcher that kills this process.
+  void printState() {
+    QFile f(QString::fromStdString((dir_ / "terranom.json").string()));
+    QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("{}");
+    QByteArray line = QJsonDocument::fromJson(bytes).toJson(QJsonDocument::Compact);
+    std::printf("STATE %s\n", line.constData());
+    std::fflush(stdout);
   }
 
   void start(FakeClock clock) {
@@ -256,7 +273,9 @@ TEST_F(SystemRandomPlayer, NeverCrashesNeverStrandsNeverGoesNegative) {
   std::uint64_t events = envNumber("RANDOM_PLAYER_EVENTS", 3000);
   std::fprintf(stderr, "random player: seed %llu, %llu events\n",
                static_cast<unsigned long long>(seed), static_cast<unsigned long long>(events));
-  RandomPlayer player(dir(), seed);
+  // A watcher may hand a folder that outlives this process.
+  const char* folder = std::getenv("RANDOM_PLAYER_DIR");
+  RandomPlayer player(folder && *folder ? std::filesystem::path(folder) : dir(), seed);
   player.play(events);
   if (HasFailure()) ADD_FAILURE() << "replay with RANDOM_PLAYER_SEED=" << seed;
 }
