@@ -3,25 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "campaign/quiz_places.h"
+
 namespace campaign {
 
 using platform::Control;
+using namespace places;
 using shell::PictureKind;
-
-namespace {
-
-struct Place {
-  double x, y;
-};
-// Option places, and where a lost life's heart starts, per screen.
-constexpr Place kFlagSlots[4] = {{140, 555}, {327, 555}, {140, 660}, {327, 660}};
-constexpr Place kCardSlots[4] = {{125, 555}, {355, 555}, {125, 660}, {355, 660}};
-constexpr Place kCardHearts[4] = {{140, 570}, {328, 570}, {140, 680}, {328, 680}};
-constexpr int kHintPrice = 50;
-
-int partner(int k) { return 3 - k; }  // diagonal: 1 with 4, 2 with 3
-
-}  // namespace
 
 Quiz::Quiz(shell::Services& s, shell::Player& p, Round& round, Answers& answers,
            shell::StatusBar& bar, shell::Sounds& sounds, const shell::Texts& texts,
@@ -136,62 +124,6 @@ void Quiz::layTextQuestion() {
     s_.stage.add(Panel_vopros);
     s_.tweens.to(Panel_vopros, {240, 232, {}, {}}, 1.0, platform::Ease::OutBack);
   }
-}
-
-bool Quiz::isRight(int k) const {
-  int pos = r_.draw.options[k], asked = r_.draw.askedPosition();
-  if (flags_) return pos == asked;
-  return rightOption({pos, cell(row(pos), q_.options), row(pos).MoneyName},
-                     {asked, cell(row(asked), q_.options), row(asked).MoneyName}, q_.currency);
-}
-
-void Quiz::tap(int k) {
-  option(k).clearTap();
-  if (!isRight(k)) return wrongPick(k);
-  answers_.right();
-  for (int j = 0; j < 4; ++j) option(j).clearTap();
-  screen_["text_prav"].setOpacity(0);
-  for (int j = 0; j < 4; ++j) cover(j).setOpacity(0);
-  option(k).setFlag("correct", true);
-  startSlideOut();
-}
-
-void Quiz::wrongPick(int k) {
-  Place heart = flags_ ? kFlagSlots[k] : kCardHearts[k];
-  Control c = cover(k);
-  c.setFlag("visible", true);
-  if (flags_) {
-    c.setOpacity(0.5);
-    Control label = screen_["text_prav"];
-    label.setPos(kFlagSlots[k].x, kFlagSlots[k].y);
-    label["txt_Prav"].setText(row(r_.draw.options[k]).NameCountry);
-    label.setFlag("visible", true);
-  } else {
-    c.set("label", option(k)["txt_karta_vibor_" + std::to_string(k + 1)].text());
-  }
-  answers_.wrong(heart.x, heart.y);
-}
-
-void Quiz::fl_Btn_Podskaz() {
-  sounds_.click();
-  Btn_Podskaz.clearTap();  // one hint per question, also when the coins are short
-  if (!open_ || p_.Money < kHintPrice) return;
-  p_.Money -= kHintPrice;
-  s_.terranom.set("Money", static_cast<double>(p_.Money));
-  bar_.setMoney(p_);
-  std::array<bool, 4> lit{};
-  const shell::CombinedRow& asked = row(r_.draw.askedPosition());
-  for (int k = 0; k < 4; ++k) {
-    bool match = r_.draw.options[k] == r_.draw.askedPosition();
-    if (!flags_) {
-      const std::string& t = cell(row(r_.draw.options[k]), q_.options);
-      for (const std::string* f : {&asked.NameCountry, &asked.Stolica, &asked.facts->Naseleniye,
-                                   &asked.facts->SPJ, &asked.facts->Year, &asked.facts->VVP})
-        match = match || t == *f;
-    }
-    if (match) lit[k] = lit[partner(k)] = true;
-  }
-  for (int k = 0; k < 4; ++k) option(k).setOpacity(lit[k] ? 1 : 0.3);
 }
 
 void Quiz::startSlideOut() {

@@ -255,3 +255,46 @@ TEST_F(CampaignRounds, AMixedLevelKeepsItsFlagQuestionOpenAndLabelsItsFigures) {
   EXPECT_FALSE(game.shown("Panel_vopros"));  // the currency question has none
   EXPECT_EQ(game.text("txt_Stolica"), "???");
 }
+
+TEST_F(CampaignRounds, AVideoAfterTheLastLifeTimedOutGivesTheQuestionItsTimeAgain) {
+  settledPlayer(dir(), {{"Zhizni", 1}});
+  Game game(dir());
+  Finger f{game};
+  f.openMap();
+  f.start();
+  timeOut(game);
+  EXPECT_EQ(game.text("txt_Zhizni"), "0");
+  EXPECT_EQ(game.stored("terranom", "Zhizni"), 0);
+  ASSERT_TRUE(game.shown("txt_Izrashodovali"));
+  game.wait(3000);
+  EXPECT_EQ(game.text("txt_time_test"), "0:00");  // the countdown stopped
+  game.tap("video_Zhizn");
+  ASSERT_TRUE(game.ads.onGranted);
+  game.ads.onGranted();
+  game.wait(1100);
+  EXPECT_EQ(game.text("txt_Zhizni"), "10");
+  EXPECT_EQ(game.text("txt_time_test"), "0:20");
+  f.right();
+  EXPECT_EQ(f.N(), 6);
+  EXPECT_EQ(game.text("ostatok_voprosov"), "2 / 19");
+}
+
+TEST_F(CampaignRounds, ThreeStarsOfferTheRatePromptUntilThePlayerHasRated) {
+  struct Case {
+    int level;
+    bool rated, offered;
+  } cases[] = {{17, false, true}, {17, true, false}, {12, false, false}};  // 12: two stars
+  for (const Case& c : cases) {
+    QTemporaryDir d;
+    std::filesystem::path p = d.path().toStdString();
+    settledPlayer(
+        p, {{"Uroven_User", c.level}, {"Vibor_Urovnya", c.level}, {"ocenka", c.rated ? 1 : 0}});
+    Game game(p);
+    Finger f{game};
+    f.openMap();
+    f.start();
+    f.playRoundRight();
+    ASSERT_EQ(f.N(), 7) << c.level;
+    EXPECT_EQ(game.shown("txt_ocenite_igru"), c.offered) << c.level << " rated " << c.rated;
+  }
+}

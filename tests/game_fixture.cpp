@@ -100,6 +100,7 @@ Game::Game(const std::filesystem::path& dataDir, GameOptions options, FakeClock 
       assets_, text_, *backend_,
       shell::Config{"appstream:io.github.ruravadid.Ruravadid", "qrc:/docs/privacy.html",
                     "ruravadid", options.server, options.deviceLanguage}});
+  ads.consentRequired = options.consentRequired;
   game_ = std::make_unique<shell::GameRoot>(*services_);
   settle();
 }

@@ -140,6 +140,7 @@ struct GameOptions {
   std::string deviceLanguage;
   std::uint64_t seed;
   std::string server;  // a rating server; empty: the in-process rating
+  bool consentRequired = false;  // as on a first start of the real game
 };
 
 class Game {

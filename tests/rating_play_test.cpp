@@ -238,6 +238,7 @@ TEST_F(Rating, SocialPageShowsTheTitleAndLeadsBack) {
   game.tap("btn_FaceBook");
   EXPECT_EQ(game.root().N, 11);
   EXPECT_EQ(game.text("txt_Name_app"), "Ruravadid");
+  EXPECT_FALSE(game.shown("txt_Zhizni"));
   game.tap("btn_Back");
   EXPECT_EQ(game.root().N, 2);
 }

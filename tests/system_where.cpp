@@ -22,7 +22,10 @@ class SystemWhere : public GameTest {};
 
 TEST_F(SystemWhere, PrintsPositions) {
   const char* plan = std::getenv("SYSTEM_WHERE_PLAN");
-  Game game(dir());
+  // The real game's first start: English, and consent still to be asked.
+  GameOptions options("en");
+  options.consentRequired = true;
+  Game game(dir(), options);
   game.wait(1500);
   printTappables(game, 0);
   std::istringstream steps(plan ? plan : "");

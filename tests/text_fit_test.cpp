@@ -67,12 +67,6 @@ std::string joined(const std::vector<std::string>& lines) {
   return all;
 }
 
-}  // namespace
-
-class TextFit : public GameTest {};
-
-class EveryLanguage : public ::testing::TestWithParam<int> {};
-
 // Qt's complaints about fonts, caught while a test runs.
 std::vector<std::string>* fontWarnings = nullptr;
 void catchFontWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
@@ -81,6 +75,12 @@ void catchFontWarnings(QtMsgType type, const QMessageLogContext&, const QString&
   else if (type != QtDebugMsg)
     std::fprintf(stderr, "%s\n", qPrintable(message));
 }
+
+}  // namespace
+
+class TextFit : public GameTest {};
+
+class EveryLanguage : public ::testing::TestWithParam<int> {};
 
 TEST_P(EveryLanguage, TextsFitAndFontsServe) {
   const Place& place = kPlaces[GetParam()];
@@ -116,6 +116,8 @@ INSTANTIATE_TEST_SUITE_P(Places, EveryLanguage,
                            return name;
                          });
 
+namespace {
+
 // Where the game shows a country's texts; `centreX` brings a strip's page into view.
 struct CountryText {
   const char* artwork;  // a screen or a panel
@@ -137,6 +139,8 @@ std::vector<std::string> longest(const localization::LanguagePack::Columns& colu
     out.push_back(texts[k].toStdString());
   return out;
 }
+
+}  // namespace
 
 TEST_F(TextFit, LongestCountryTextsFitWhereShown) {
   using localization::LanguagePack;

@@ -8,7 +8,7 @@ if [ -z "$pg_bin" ] || [ ! -x "$pg_bin/initdb" ]; then
   echo "PostgreSQL is not installed: the rating service's PostgreSQL tests are skipped"
   return 0
 fi
-pg_dir="$(mktemp -d /tmp/ruravadid-pg.XXXXXX)"
+pg_dir="$(mktemp -d -t ruravadid-pg.XXXXXX)"
 pg_port=$((20000 + RANDOM % 20000))
 while (exec 3<>"/dev/tcp/127.0.0.1/$pg_port") 2>/dev/null; do pg_port=$((pg_port + 1)); done
 pg_as=()

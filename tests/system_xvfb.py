@@ -1,0 +1,156 @@
+#!/usr/bin/python3
+"""The real game in a real X server, driven by real pointer and key events.
+
+Starts Xvfb on a free display, the game on a fresh data folder, and plays a
+plan: taps at the centres that system_where computes offscreen for the same
+plan, keys and typing through xdotool, a screenshot after every step. Then
+Exit, and a restart that must keep the progress.
+
+    system_xvfb.py BUILD_DIR [SHOTS_DIR]
+
+A plan step is "tap NAME", "back", "type TEXT" or "wait MS". Add the steps of
+new screens to PLAN: the helper finds their controls by name.
+"""
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+# First start (consent, the day's reward, the settings), the level map and
+# back with the back key, the rating's sign-in and back, then Exit. Still to come as their screens are finished:
+# a level to its results, a search in the encyclopedia, a registration.
+PLAN = [
+    "tap btn_No_Relevant_ADS",
+    "tap exit_panel_Every_Nagrada",
+    "tap btn_Save_Nastroiki",
+    "tap btn_Play",
+    "back",
+    "tap btn_Reiting",
+    "tap btn_cancel_pasport",
+    "tap btn_exit_app",
+]
+SETTLE = 1.2  # seconds of real time the window gets after each step
+
+
+def free_display():
+    for n in range(120, 400):
+        if not os.path.exists(f"/tmp/.X{n}-lock") and not os.path.exists(f"/tmp/.X11-unix/X{n}"):
+            return n
+    raise RuntimeError("no free X display")
+
+
+def positions(build, plan):
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", QT_QUICK_BACKEND="software",
+               SYSTEM_WHERE_PLAN=";".join(plan))
+    out = subprocess.run([os.path.join(build, "tests", "system_where")], env=env,
+                         capture_output=True, text=True, timeout=300).stdout
+    at = {}
+    for line in out.splitlines():
+        if line.startswith("AT "):
+            _, step, name, x, y = line.split()
+            at.setdefault(int(step), {})[name] = (int(x), int(y))
+    return at
+
+
+class Screen:
+    def __init__(self, display, shots):
+        self.env = dict(os.environ, DISPLAY=f":{display}")
+        self.shots = shots
+
+    def xdotool(self, *args):
+        subprocess.run(["xdotool", *args], env=self.env, check=True)
+
+    def shot(self, name):
+        path = os.path.join(self.shots, name + ".png")
+        subprocess.run(["import", "-window", "root", "-crop", "480x800+0+0", path],
+                       env=self.env, check=True)
+        return path
+
+
+def store(folder):
+    path = os.path.join(folder, "terranom.json")
+    with open(path, encoding="utf-8") as f:
+        return json.load(f)
+
+
+def start_game(build, folder, env):
+    game = subprocess.Popen([os.path.join(build, "ruravadid"), "--data-dir", folder],
+                            env=dict(env, SDL_AUDIODRIVER="dummy", QT_QUICK_BACKEND="software",
+                                     LC_ALL="", LC_MESSAGES="", LANG="en_US.UTF-8"),
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    time.sleep(3.0)  # the start, its first frames and the first start's panel
+    return game
+
+
+def play(build, screen, folder, at):
+    faults = []
+    game = start_game(build, folder, screen.env)
+    screen.shot("00_first_start")
+    for n, step in enumerate(PLAN, 1):
+        verb, _, arg = step.partition(" ")
+        if verb == "tap":
+            if arg not in at.get(n - 1, {}):
+                faults.append(f"step {n}: no tappable {arg} (shown: {sorted(at.get(n - 1, {}))})")
+                break
+            x, y = at[n - 1][arg]
+            screen.xdotool("mousemove", str(x), str(y), "click", "1")
+        elif verb == "back":
+            screen.xdotool("key", "Escape")
+        elif verb == "type":
+            screen.xdotool("type", "--delay", "30", arg)
+        elif verb == "wait":
+            time.sleep(int(arg) / 1000)
+        time.sleep(SETTLE)
+        if game.poll() is not None:
+            break
+        screen.shot(f"{n:02d}_{step.replace(' ', '_')}")
+    try:
+        code = game.wait(timeout=10)
+        if PLAN[-1] != "tap btn_exit_app" or code != 0:
+            faults.append(f"the game ended with {code} at Exit")
+    except subprocess.TimeoutExpired:
+        faults.append("Exit did not end the game")
+        game.terminate()
+        game.wait()
+    return faults
+
+
+def main():
+    build = sys.argv[1]
+    shots = sys.argv[2] if len(sys.argv) > 2 else os.path.join(build, "system_xvfb")
+    os.makedirs(shots, exist_ok=True)
+    at = positions(build, PLAN)
+    display = free_display()
+    xvfb = subprocess.Popen(["Xvfb", f":{display}", "-screen", "0", "480x800x24", "-nolisten", "tcp"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    faults = []
+    try:
+        time.sleep(1.0)
+        screen = Screen(display, shots)
+        with tempfile.TemporaryDirectory() as folder:
+            faults += play(build, screen, folder, at)
+            before = store(folder)
+            if before.get("Money") in (None, 100):
+                faults.append(f"the first start's reward is not kept: Money {before.get('Money')}")
+            # The restart: the same progress, and no first start's panel again.
+            game = start_game(build, folder, screen.env)
+            screen.shot("restart")
+            game.terminate()
+            game.wait(timeout=10)
+            after = store(folder)
+            for key in ("Money", "Zhizni", "Uroven_User", "User_Level"):
+                if before.get(key) != after.get(key):
+                    faults.append(f"{key} was {before.get(key)}, after a restart {after.get(key)}")
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+    for f in faults:
+        print(f, file=sys.stderr)
+    print(f"{len(PLAN)} steps under Xvfb, {len(faults)} faults; screenshots in {shots}")
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
