@@ -18,4 +18,7 @@ QtObject {
     // Stage units to device pixels; pictures are decoded at this size.
     property real scale: 1
     readonly property int minTextSize: 11
+    // Figures are drawn alike in every language; a script's own font may set
+    // them in a line made for tall marks, which would shrink them.
+    readonly property string figureFamily: "Noto Sans"
 }

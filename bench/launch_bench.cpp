@@ -148,10 +148,8 @@ double median(std::vector<double> v) {
   return v.empty() ? 0 : v[v.size() / 2];
 }
 
-void row(const std::string& name, const std::string& value, const std::string& target,
-         bool ok) {
-  std::printf("%s\t%s\t%s\t%s\n", name.c_str(), value.c_str(), target.c_str(),
-              ok ? "ok" : "SHORT");
+void row(const std::string& name, const std::string& value, const std::string& target, bool ok) {
+  std::printf("%s\t%s\t%s\t%s\n", name.c_str(), value.c_str(), target.c_str(), ok ? "ok" : "SHORT");
   std::fflush(stdout);
 }
 

@@ -52,10 +52,8 @@ std::string fixed(double v, int digits = 1) {
   return buf;
 }
 
-void row(const std::string& name, const std::string& value, const std::string& target,
-         bool ok) {
-  std::printf("%s\t%s\t%s\t%s\n", name.c_str(), value.c_str(), target.c_str(),
-              ok ? "ok" : "SHORT");
+void row(const std::string& name, const std::string& value, const std::string& target, bool ok) {
+  std::printf("%s\t%s\t%s\t%s\n", name.c_str(), value.c_str(), target.c_str(), ok ? "ok" : "SHORT");
   std::fflush(stdout);
 }
 
@@ -84,8 +82,8 @@ void settledPlayer(const QString& dir) {
   };
   write("terranom.json", R"({"Smena_Languge": 0, "GDPR": 1, "ocenka": 1})");
   write("Time.json", R"({"min_Live": 20, "sec": 20, "Day_Nagrada": 1, "getDate": )" +
-                         std::to_string(QDate(1970, 1, 1).daysTo(today)) +
-                         R"(, "getDay": )" + std::to_string(today.dayOfWeek() % 7) + "}");
+                         std::to_string(QDate(1970, 1, 1).daysTo(today)) + R"(, "getDay": )" +
+                         std::to_string(today.dayOfWeek() % 7) + "}");
 }
 
 struct Samples {
@@ -96,8 +94,7 @@ struct Samples {
 void showEveryPicture(bench::StageGame& game, Samples& s) {
   s.taps.push_back(game.tap("btn_Enciclopedy"));
   game.run(200);
-  std::vector<shell::CombinedRow> rows =
-      game.root().countries().combine(shell::kEncyclopediaOrder);
+  std::vector<shell::CombinedRow> rows = game.root().countries().combine(shell::kEncyclopediaOrder);
   platform::qt::QtText text;
   std::vector<collections::SearchRow> search = collections::searchRows(rows, text);
   for (std::size_t i = 0; i < rows.size(); ++i) {

@@ -21,13 +21,13 @@ StageGame::StageGame(const QString& dataDir)
   stage_ = std::make_unique<platform::qt::QtStage>(view_, [this] { commit(); });
   ads_ = std::make_unique<platform::qt::LocalAds>(*stage_, scheduler_, dataDir);
   system_ = std::make_unique<platform::qt::QtSystem>(*stage_, scheduler_, dataDir);
-  backend_ = std::make_unique<platform::qt::QtBackend>(dataDir, "", "ruravadid",
-                                                       [this] { commit(); });
-  services_ = std::make_unique<shell::Services>(shell::Services{
-      *stage_, scheduler_, tweens_, clock_, random_, audio_, terranom_, time_, *ads_, *system_,
-      assets_, text_, backend_->backend(),
-      shell::Config{"appstream:io.github.ruravadid.Ruravadid", "qrc:/docs/privacy.html",
-                    "ruravadid", "", "en"}});
+  backend_ =
+      std::make_unique<platform::qt::QtBackend>(dataDir, "", "ruravadid", [this] { commit(); });
+  services_ = std::make_unique<shell::Services>(
+      shell::Services{*stage_, scheduler_, tweens_, clock_, random_, audio_, terranom_, time_,
+                      *ads_, *system_, assets_, text_, backend_->backend(),
+                      shell::Config{"appstream:io.github.ruravadid.Ruravadid",
+                                    "qrc:/docs/privacy.html", "ruravadid", "", "en"}});
   QObject::connect(&view_, &QQuickWindow::frameSwapped, [this] {
     lastSwap_ = Clock::now();
     ++swaps_;
@@ -104,7 +104,8 @@ double StageGame::tap(const std::string& name) {
   QTest::mouseClick(&view_, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
   double t = frame(start);
   // The slow ones, named in the log, for whoever profiles them.
-  if (t >= 16) std::fprintf(stderr, "slow tap: %s on screen %d: %.1f ms\n", name.c_str(), screen, t);
+  if (t >= 16)
+    std::fprintf(stderr, "slow tap: %s on screen %d: %.1f ms\n", name.c_str(), screen, t);
   return t;
 }
 

@@ -231,7 +231,7 @@ std::vector<Game::Tappable> Game::tappables() const {
                                                               double opacity) {
     if (!item->isVisible() || !item->isEnabled()) return;
     opacity *= item->opacity();
-    if (item->clip()) clip &= item->mapRectToScene(item->boundingRect());
+    if (item->clip()) clip &= item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
     drawn.push_back({item, clip, opacity > 0.05});
     QList<QQuickItem*> children = item->childItems();
     std::stable_sort(children.begin(), children.end(),
@@ -241,7 +241,8 @@ std::vector<Game::Tappable> Game::tappables() const {
   walk(view_.rootObject(), QRectF(0, 0, view_.width(), view_.height()), 1);
   std::vector<Tappable> found;
   for (const Drawn& d : drawn) {
-    if (!d.seen || d.item->metaObject()->indexOfSignal("tapped()") < 0) continue;
+    bool field = d.item->inherits("QQuickTextInput") || d.item->inherits("QQuickTextEdit");
+    if (!d.seen || (!field && d.item->metaObject()->indexOfSignal("tapped()") < 0)) continue;
     QPointF c = d.item->mapToScene(QPointF(d.item->width() / 2, d.item->height() / 2));
     if (!d.clip.contains(c)) continue;
     // The topmost item that takes a press there must be this control or within it.

@@ -177,8 +177,8 @@ class Game {
   // Puts a text into the topmost shown control of that name, as the game would.
   void setText(const std::string& name, const std::string& text);
   platform::Stage& stage() { return *stage_; }
-  // What a finger could tap now: shown controls with a `tapped` signal whose
-  // centre no other input-taking item covers, with that centre on the stage.
+  // What a finger could tap now: shown controls with a `tapped` signal, and
+  // text fields, whose centre no other input-taking item covers, on the stage.
   struct Tappable {
     std::string name;
     double x, y;

@@ -19,8 +19,9 @@ import tempfile
 import time
 
 # First start (consent, the day's reward, the settings), the level map and
-# back with the back key, the rating's sign-in and back, then Exit. Still to come as their screens are finished:
-# a level to its results, a search in the encyclopedia, a registration.
+# back with the back key, the rating's passport filled in by keyboard, then
+# Exit. Still to come as their screens are finished: a level to its results,
+# a search in the encyclopedia, the rating's table after the registration.
 PLAN = [
     "tap btn_No_Relevant_ADS",
     "tap exit_panel_Every_Nagrada",
@@ -28,10 +29,16 @@ PLAN = [
     "tap btn_Play",
     "back",
     "tap btn_Reiting",
+    "tap username",
+    "type Tester",
+    "tap userCountry",
+    "type France",
+    "tap Dinam_txt_nameCountry_1",
+    "tap loginbtn",
     "tap btn_cancel_pasport",
     "tap btn_exit_app",
 ]
-SETTLE = 1.2  # seconds of real time the window gets after each step
+SETTLE = 0.4  # seconds between screenshots that must match for the window to be still
 
 
 def free_display():
@@ -62,6 +69,21 @@ class Screen:
     def xdotool(self, *args):
         subprocess.run(["xdotool", *args], env=self.env, check=True)
 
+    def grab(self):
+        return subprocess.run(["import", "-window", "root", "-crop", "480x800+0+0", "rgb:-"],
+                              env=self.env, check=True, capture_output=True).stdout
+
+    def settle(self, longest=8.0):
+        """Waits until two screenshots in a row are alike: the animations are over."""
+        end = time.monotonic() + longest
+        last = self.grab()
+        while time.monotonic() < end:
+            time.sleep(SETTLE)
+            now = self.grab()
+            if now == last:
+                return
+            last = now
+
     def shot(self, name):
         path = os.path.join(self.shots, name + ".png")
         subprocess.run(["import", "-window", "root", "-crop", "480x800+0+0", path],
@@ -80,13 +102,14 @@ def start_game(build, folder, env):
                             env=dict(env, SDL_AUDIODRIVER="dummy", QT_QUICK_BACKEND="software",
                                      LC_ALL="", LC_MESSAGES="", LANG="en_US.UTF-8"),
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    time.sleep(3.0)  # the start, its first frames and the first start's panel
+    time.sleep(1.5)  # the window's first frames
     return game
 
 
 def play(build, screen, folder, at):
     faults = []
     game = start_game(build, folder, screen.env)
+    screen.settle()
     screen.shot("00_first_start")
     for n, step in enumerate(PLAN, 1):
         verb, _, arg = step.partition(" ")
@@ -102,7 +125,9 @@ def play(build, screen, folder, at):
             screen.xdotool("type", "--delay", "30", arg)
         elif verb == "wait":
             time.sleep(int(arg) / 1000)
-        time.sleep(SETTLE)
+        if game.poll() is not None:
+            break
+        screen.settle()
         if game.poll() is not None:
             break
         screen.shot(f"{n:02d}_{step.replace(' ', '_')}")
@@ -136,6 +161,7 @@ def main():
                 faults.append(f"the first start's reward is not kept: Money {before.get('Money')}")
             # The restart: the same progress, and no first start's panel again.
             game = start_game(build, folder, screen.env)
+            screen.settle()
             screen.shot("restart")
             game.terminate()
             game.wait(timeout=10)

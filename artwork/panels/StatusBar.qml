@@ -28,6 +28,7 @@ Item {
             color: Theme.gold
             Caption {
                 objectName: "txt_Uroven_User"
+                font.family: Theme.figureFamily
                 anchors.fill: parent
                 anchors.margins: 6
                 font.pixelSize: 30
@@ -40,7 +41,7 @@ Item {
             objectName: "txt_Level"
             y: 68
             width: parent.width
-            height: 30
+            height: 34
             font.pixelSize: 16
             color: Theme.mist
         }
@@ -48,9 +49,9 @@ Item {
     Caption {
         objectName: "txt_Experience"
         x: 104
-        y: 14
+        y: 12
         width: 180
-        height: 24
+        height: 28
         font.pixelSize: 16
         color: Theme.mist
         horizontalAlignment: Text.AlignLeft
@@ -58,6 +59,7 @@ Item {
     }
     Caption {
         objectName: "txtloading"
+        font.family: Theme.figureFamily
         x: 284
         y: 14
         width: 142
@@ -96,6 +98,7 @@ Item {
         Icon { name: "heart"; width: 30; height: 30; anchors.verticalCenter: parent.verticalCenter }
         Caption {
             objectName: "txt_Zhizni"
+            font.family: Theme.figureFamily
             width: 44
             height: 40
             font.pixelSize: 24
@@ -105,6 +108,7 @@ Item {
         }
         Caption {
             objectName: "txt_time_test"
+            font.family: Theme.figureFamily
             width: 56
             height: 40
             font.pixelSize: 15
@@ -121,6 +125,7 @@ Item {
         Icon { name: "coin"; width: 28; height: 28; anchors.verticalCenter: parent.verticalCenter }
         Caption {
             objectName: "txt_Money"
+            font.family: Theme.figureFamily
             width: 70
             height: 40
             font.pixelSize: 24
@@ -131,6 +136,7 @@ Item {
     }
     Caption {
         objectName: "ostatok_voprosov"
+        font.family: Theme.figureFamily
         x: 360
         y: 72
         width: 66

@@ -9,8 +9,8 @@ namespace platform::qt {
 namespace {
 // The shown screen's artwork name: its QML type is named after its file.
 QByteArray shownScreen(QQuickView& view) {
-  auto* layer = view.rootObject() ? view.rootObject()->findChild<QQuickItem*>("screenLayer")
-                                  : nullptr;
+  auto* layer =
+      view.rootObject() ? view.rootObject()->findChild<QQuickItem*>("screenLayer") : nullptr;
   if (!layer) return "-";
   for (QQuickItem* item : layer->childItems())
     if (item->isVisible()) {
