@@ -221,10 +221,14 @@ int main(int argc, char** argv) {
     rss.push_back(ownMemory().rss);
   }
   if (!rss.empty()) {
+    // The curve at a few rounds: caches filling level off, a leak keeps climbing.
+    std::string curve;
+    for (std::size_t r : {std::size_t{1}, std::size_t{10}, std::size_t{50}, rss.size()})
+      if (r <= rss.size()) curve += (curve.empty() ? "" : ", ") + fixed(rss[r - 1]);
     double first = rss.front(), last = rss.back();
     double top = *std::max_element(rss.begin(), rss.end());
-    row("stage: RSS over " + std::to_string(rounds) + " further rounds (first " + fixed(first) +
-            ", max " + fixed(top) + " MiB)",
+    row("stage: RSS over " + std::to_string(rounds) + " further rounds (after rounds 1, 10, 50, " +
+            std::to_string(rss.size()) + ": " + curve + " MiB)",
         fixed(last) + " MiB, " + (last >= first ? "+" : "") + fixed(last - first) + " MiB",
         "flat (< +4 MiB), <= 130 MiB", last - first < 4 && top <= 130);
   }

@@ -42,6 +42,7 @@ StageGame::StageGame(const QString& dataDir)
 StageGame::~StageGame() {
   game_.reset();
   commit();
+  view_.setSource({});  // the artwork goes while the stage's helpers it binds to are there
 }
 
 void StageGame::commit() {

@@ -185,23 +185,6 @@ void Results::poluchenie_opita() {
   });
 }
 
-void Results::burst() {
-  // Each particle: a turn, an opacity from 0.8 up to 1.1 and a first frame 1-5.
-  Control holder = screen_["firework1_21"];
-  std::string seeds;
-  for (int n = 0; n < 42; ++n) {
-    double turn = s_.random.next() * 360, alpha = 0.8 + s_.random.next() * 0.3;
-    int frame = static_cast<int>(std::floor(s_.random.next() * 5)) + 1;
-    seeds += std::to_string(turn) + "," + std::to_string(alpha) + "," + std::to_string(frame) + ";";
-  }
-  holder.set("seeds", seeds);
-  holder.set("progress", 0.0);
-  s_.scheduler.cancel(burstStep_);
-  burstStep_ = s_.scheduler.eachFrame([this, holder] {
-    double next = holder.number("progress") + 1.0 / 150;  // 2.5 s of flight
-    holder.set("progress", std::min(next, 1.0));
-    if (next >= 1 || !holder.alive()) s_.scheduler.cancel(burstStep_);
-  });
-}
+void Results::burst() { bursts_.play(screen_["firework1_21"], 42, 2.5); }
 
 }  // namespace campaign

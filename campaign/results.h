@@ -5,6 +5,7 @@
 
 #include "campaign/achievement_rows.h"
 #include "campaign/round.h"
+#include "shell/particles.h"
 #include "shell/player.h"
 #include "shell/services.h"
 #include "shell/settings_panels.h"
@@ -56,7 +57,7 @@ class Results {
   platform::Control Zvezda_512;  // the experience star
   int played_ = 1;               // P: the level of the round
   int i_poluch_opit = 0;         // the amount the star shows
-  platform::TimerId burstStep_ = 0;
+  shell::ParticleBursts bursts_{s_.scheduler, s_.random};
 };
 
 }  // namespace campaign

@@ -5,6 +5,7 @@
 
 #include "campaign/achievement_rows.h"
 #include "platform/scheduler.h"
+#include "shell/particles.h"
 #include "shell/player.h"
 #include "shell/screens.h"
 #include "shell/services.h"
@@ -51,6 +52,7 @@ class AchievementsScreen {
   int totalGalleryItems = 3;               // pages of the strip
   int slideCounter = 0;                    // steps done of the running page move
   std::optional<platform::TimerId> step_;  // the running move's per-frame step
+  shell::ParticleBursts bursts_{s_.scheduler, s_.random};
 };
 
 }  // namespace collections

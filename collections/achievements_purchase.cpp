@@ -23,6 +23,7 @@ void AchievementsScreen::fl_btn_Buy_D() {
   storeSums(s_.terranom, sums);
   otkluch_btn_buy();
   proverka_Dostij();
+  bursts_.play(screen_["crack_particle_holder_31"], 42, 1.6);
 }
 
 }  // namespace collections

@@ -61,6 +61,8 @@ void Passport::open() {
 
 void Passport::setLabels() {
   Panel_pasport["username"].set("maximumLength", 20.0);
+  // The longest address there is; the service takes it in any script.
+  Panel_pasport["userEmail"].set("maximumLength", 254.0);
   Panel_pasport["txt_passport"].setText(texts_[57]);
   Panel_pasport["txt_pas_name"].setText(texts_[41]);
   Panel_pasport["txt_pas_country"].setText(texts_[42]);

@@ -6,7 +6,6 @@ namespace collections {
 
 void SocialScreen::ScreenSocial(platform::Control screen) {
   N_ = shell::ScreenSocial;
-  bar_.remove();  // the page is the game's own, with nothing of the menu on it
   screen["txt_Name_app"].setText(texts_[0]);
   screen["btn_Back"].onTap([this] {
     sounds_.click();

@@ -4,22 +4,20 @@
 
 #include "shell/services.h"
 #include "shell/sounds.h"
-#include "shell/status_bar.h"
 #include "shell/texts.h"
 
 namespace collections {
 
 class SocialScreen {
  public:
-  SocialScreen(const shell::Texts& texts, shell::Sounds& sounds, shell::StatusBar& bar, int& N)
-      : texts_(texts), sounds_(sounds), bar_(bar), N_(N) {}
+  SocialScreen(const shell::Texts& texts, shell::Sounds& sounds, int& N)
+      : texts_(texts), sounds_(sounds), N_(N) {}
   std::function<void()> showMainMenu;  // wired by GameRoot
   void ScreenSocial(platform::Control screen);
 
  private:
   const shell::Texts& texts_;
   shell::Sounds& sounds_;
-  shell::StatusBar& bar_;
   int& N_;
 };
 

@@ -86,7 +86,7 @@ std::variant<Request, Refusal> build(std::string_view op, Reader& r) {
     const std::string* mail = r.text("mail");
     if (r.fault) return *r.fault;
     if (mail->empty()) return bad("mail must not be empty");
-    if (mail->size() > kMaxMailBytes) return bad("mail is longer than 254 bytes");
+    if (mail->size() > kMaxMailBytes) return bad("mail is longer than 762 bytes");
     save.mail = *mail;
     return save;
   }

@@ -11,7 +11,7 @@ namespace rating {
 
 inline constexpr std::size_t kMaxBody = 4096;       // bytes of one request
 inline constexpr int kMaxNameChars = 20;            // a player name, in characters
-inline constexpr std::size_t kMaxMailBytes = 254;   // an e-mail address
+inline constexpr std::size_t kMaxMailBytes = 762;   // an e-mail of 254 UTF-16 units
 inline constexpr int kMaxLevel = 1000000;           // user levels start at 1
 inline constexpr int kCountries = 197;              // flag: world-order index
 inline constexpr int kMaxRange = 1000;              // objects of one range load

@@ -47,6 +47,7 @@ void DailyReward::everY_daY_nagradA(const platform::LocalDay& today) {
   bar_.setExperienceText(p_);
   bar_.setMoney(p_);
   bar_.setLives(p_);
+  bursts_.play(Panel_EveryDay_nagrada["spinner_28"], 72, 2.0);
   if (consentQuery) consentQuery();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "shell/particles.h"
 #include "shell/player.h"
 #include "shell/services.h"
 #include "shell/sounds.h"
@@ -31,6 +32,7 @@ class DailyReward {
   const Texts& texts_;
   int Day_Nagrada = 0;                       // streak day granted
   platform::Control Panel_EveryDay_nagrada;  // reward panel
+  ParticleBursts bursts_{s_.scheduler, s_.random};
 };
 
 }  // namespace shell

@@ -21,7 +21,8 @@ std::optional<int> rewardDay(const RewardHistory& last, const platform::LocalDay
     if (d == 0) return std::nullopt;
     return d == 1 ? next() : 1;
   }
-  int d = today.weekday - last.weekday.value_or(today.weekday);
+  if (!last.weekday) return 1;  // no weekday to compare: no streak to go on
+  int d = today.weekday - *last.weekday;
   if (d == 1 || d == -6) return next();
   if (d != 0) return 1;
   return std::nullopt;

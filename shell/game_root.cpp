@@ -37,7 +37,7 @@ GameRoot::GameRoot(Services& services)
       connection_(services, player, online_, spinner_, serverError_, N),
       passport_(services, player, texts_, sounds_, countries_, combined_, online_, connection_),
       rating_(services, texts_, sounds_, bar_, spinner_, online_, serverError_, N),
-      social_(texts_, sounds_, bar_, N),
+      social_(texts_, sounds_, N),
       menu_(services, player, texts_, bar_, sounds_,
             {reward_, settings_, rate_, reminder_, languages_}, N, NN, combined_),
       campaign_(services, player, bar_, sounds_, texts_, countries_, pictures_, life_, rate_,

@@ -54,7 +54,7 @@ void loadPlayer(Player& p, platform::Store& terranom, platform::Store& time) {
   p.Money_D = 22;
   p.TimeLive_D = 0.95;
   p.TimeRound_D = 1.05;
-  if (!terranom.has("Life_D")) {
+  if (!s.number("Life_D", kIntMin, kIntMax)) {
     terranom.set("Life_D", p.Life_D);
     terranom.set("EXP_D", p.EXP_D);
     terranom.set("Money_D", p.Money_D);

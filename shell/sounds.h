@@ -12,7 +12,8 @@ class Sounds {
  public:
   Sounds(platform::Audio& audio, platform::Store& terranom);
 
-  // Start-up: the volumes from the store, the menu music and one click.
+  // Start-up: the volumes from the store, the menu music and one click at
+  // full volume.
   void start();
   void menuMusic();
   void levelMusic(platform::Random& random);  // one of the seven level tracks

@@ -1,6 +1,7 @@
-// Lower case from the platform layer and the search over it.
+// Lower case from the platform layer and the searches over it.
 #include <gtest/gtest.h>
 
+#include "collections/passport_rules.h"
 #include "collections/search.h"
 #include "platform/qt/text.h"
 
@@ -46,4 +47,28 @@ TEST(Search, FirstRowByNameOrCapitalWithBlanks) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(firstMatch(c.text, rows), c.found) << std::string(c.text.begin(), c.text.end());
+}
+
+TEST(PassportCountry, ExactNameThenUpToThreeSuggestionsInTableOrder) {
+  std::vector<std::u16string> names{u"Ghana", u"Iraq ",       u"Angola",
+                                    u"Japan", u"Afghanistan", u"Andorra"};
+  EXPECT_EQ(exactCountry(names, u"Ghana"), 0);
+  EXPECT_EQ(exactCountry(names, u"ghana"), -1);  // letter case counts
+  EXPECT_EQ(exactCountry(names, u"Iraq"), -1);   // and so do blanks
+  EXPECT_EQ(exactCountry(names, u"Iraq "), 1);
+  std::vector<std::u16string> lower{u"ghana", u"iraq ",       u"angola",
+                                    u"japan", u"afghanistan", u"andorra"};
+  struct Case {
+    std::u16string typed;
+    std::vector<int> shown;
+    int matches;
+  } cases[] = {
+      {u"a", {}, 0},  // one character suggests nothing
+      {u"an", {0, 2, 3}, 5}, {u"q ", {1}, 1}, {u"gha", {0, 4}, 2}, {u"zz", {}, 0},
+  };
+  for (const Case& c : cases) {
+    Suggestions s = suggestCountries(lower, c.typed);
+    EXPECT_EQ(s.shown, c.shown) << std::string(c.typed.begin(), c.typed.end());
+    EXPECT_EQ(s.i_passport, c.matches) << std::string(c.typed.begin(), c.typed.end());
+  }
 }

@@ -29,6 +29,7 @@ TEST(DailyReward, ByWeekdayForOlderStores) {
   EXPECT_EQ(rewardDay({2, 6, std::nullopt}, sunday), 3);  // Saturday to Sunday goes on
   EXPECT_EQ(rewardDay({2, 0, std::nullopt}, sunday), std::nullopt);
   EXPECT_EQ(rewardDay({2, 4, std::nullopt}, sunday), 1);
+  EXPECT_EQ(rewardDay({2, std::nullopt, std::nullopt}, sunday), 1);  // weekday unusable
   EXPECT_EQ(shell::rewardExperience(7), 315);
   EXPECT_EQ(shell::rewardCoins(4), 100);
 }

@@ -79,3 +79,27 @@ TEST_F(Localization, EveryPackAppliesWholeAndLeavesNothingOfTheLast) {
   EXPECT_EQ(game.root().texts()[27], "Around the world");
   EXPECT_EQ(game.root().texts()[53].find("\xd1\x81ountry") != std::string::npos, true);
 }
+
+TEST_F(Localization, TheFallbackIsEnglishButForTwoNamesWithoutTheBlank) {
+  Game game(dir());
+  game.root().applyLanguage(0);
+  const localization::LanguagePack english = game.root().texts().pack();
+  game.root().applyLanguage(localization::kFallbackIndex);
+  const localization::LanguagePack& fallback = game.root().texts().pack();
+  EXPECT_EQ(fallback.index, 33);
+  EXPECT_EQ(fallback.ui, english.ui);
+  EXPECT_EQ(english.ui[0], "Ruravadid");
+  EXPECT_EQ(english.ui[53].substr(english.ui[53].size() - 8), "\xd1\x81ountry");  // Cyrillic es
+  const auto asia = static_cast<int>(localization::Continent::Asia);
+  for (int c = 0; c < 6; ++c) {
+    for (std::size_t k = 0; k < english.names[c].size(); ++k) {
+      std::string expected = english.names[c][k];
+      if (c == asia && (k == 0 || k == 48)) expected.erase(expected.find(" ("), 1);
+      EXPECT_EQ(fallback.names[c][k], expected) << c << " " << k;
+    }
+    EXPECT_EQ(fallback.capitals[c], english.capitals[c]);
+    EXPECT_EQ(fallback.governments[c], english.governments[c]);
+    EXPECT_EQ(fallback.religions[c], english.religions[c]);
+    EXPECT_EQ(fallback.currencies[c], english.currencies[c]);
+  }
+}

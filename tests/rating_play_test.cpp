@@ -20,12 +20,12 @@ class Rating : public GameTest {
 };
 
 // Name, a country picked from the suggestions, e-mail, then Register.
-void registerAs(Game& g, const std::string& name) {
+void registerAs(Game& g, const std::string& name, const std::string& mail = "") {
   g.type("username", name);
   g.type("userCountry", "gha");
   ASSERT_EQ(g.text("Dinam_txt_nameCountry_1"), "Ghana");
   g.tap("Dinam_txt_nameCountry_1");
-  g.type("userEmail", name + "@example.org");
+  g.type("userEmail", mail.empty() ? name + "@example.org" : mail);
   g.tap("loginbtn");
 }
 
@@ -74,6 +74,20 @@ TEST_F(Rating, RegisteringFromTheRatingButtonStoresThePlayerAndOpensTheList) {
   game.tap("btn_Reiting");
   EXPECT_FALSE(game.shown("loginbtn"));
   EXPECT_TRUE(game.until([&] { return onRating(game); }));
+}
+
+TEST_F(Rating, TheLongestEMailInAnyScriptStillSavesTheRecord) {
+  Game game(dir());
+  Rest rest{game};
+  game.tap("btn_Reiting");
+  std::string mail;
+  for (int k = 0; k < 300; ++k) mail += "ж";
+  registerAs(game, "Longmail", mail);
+  ASSERT_TRUE(game.until([&] { return onRating(game); }));
+  EXPECT_EQ(game.storedText("terranom", "UserEmail").value_or("").size(), 254u * 2)
+      << "the field's limit";
+  ASSERT_TRUE(game.until([&] { return game.shown("tName"); })) << "the record was saved";
+  EXPECT_EQ(game.text("tName"), "Longmail");
 }
 
 TEST_F(Rating, CancelEndsANameCheckThatIsStillUnderWay) {
@@ -175,13 +189,15 @@ TEST_F(Rating, AListArrivingAfterBackDoesNoHarm) {
 }
 
 TEST_F(Rating, EveryPageHasItsPlaceAndTheLastRowComesIntoView) {
-  seedPlayers(dir(), 999);
+  seedPlayers(dir(), 1000);
   Game game(dir());
   Rest rest{game};
   game.tap("btn_Reiting");
   registerAs(game, "Explorer");
   ASSERT_TRUE(game.until([&] { return onRating(game); }));
-  EXPECT_EQ(game.text("currentuser"), "1000");  // level 1, below all 999
+  // Level 1, below all 1000: outside the list.
+  EXPECT_EQ(game.text("currentuser"), "1000+");
+  EXPECT_EQ(game.text("currentuser1"), "Explorer");
   // Quick swipes: each lands on its page, however soon the next one comes.
   for (int k = 0; k < 3; ++k) {
     game.swipe(platform::Swipe::Up);
@@ -238,7 +254,7 @@ TEST_F(Rating, SocialPageShowsTheTitleAndLeadsBack) {
   game.tap("btn_FaceBook");
   EXPECT_EQ(game.root().N, 11);
   EXPECT_EQ(game.text("txt_Name_app"), "Ruravadid");
-  EXPECT_FALSE(game.shown("txt_Zhizni"));
+  EXPECT_TRUE(game.shown("txt_Zhizni"));  // the menu's status bar stays over it
   game.tap("btn_Back");
   EXPECT_EQ(game.root().N, 2);
 }

@@ -102,12 +102,12 @@ TEST_F(Shell, MusicAndSoundSwitchesAreStoredAndKeptOff) {
   }
   Game again(dir());
   EXPECT_EQ(again.audio.musicVolume, 0);
-  // Even the start-up click follows the switch.
-  for (const Played& p : again.audio.played) {
-    if (!p.music) {
-      EXPECT_EQ(p.volume, 0) << p.sound;
-    }
-  }
+  // The start-up click alone is heard; every later effect is silent.
+  again.tap("btn_Ocen");
+  std::vector<double> effects;
+  for (const Played& p : again.audio.played)
+    if (!p.music) effects.push_back(p.volume);
+  EXPECT_EQ(effects, (std::vector<double>{1, 0}));
   again.focus(false);
   again.focus(true);
   EXPECT_EQ(again.audio.musicVolume, 0);
@@ -237,4 +237,13 @@ TEST_F(Shell, ShareAndRateUseTheStoreLink) {
   EXPECT_EQ(game.stored("terranom", "ocenka"), 1);
   EXPECT_EQ(game.system.links.back(), "appstream:io.github.ruravadid.Ruravadid");
   EXPECT_FALSE(game.shown("txt_ocenite_igru"));
+}
+
+TEST_F(Shell, TheRewardsBurstPlaysOnceAndStopsDrawing) {
+  Game game(dir());
+  game.wait(100);
+  ASSERT_TRUE(game.shown("spinner_28"));
+  EXPECT_EQ(game.number("spinner_28", "count"), 72);
+  game.wait(2000);
+  EXPECT_FALSE(game.shown("spinner_28"));
 }

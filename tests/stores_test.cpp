@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "shell/daily_reward_rules.h"
 #include "tests/game_fixture.h"
 #include "tests/store_files.h"
 
@@ -23,7 +24,8 @@ TEST_F(Stores, ValuesThatTheGameCannotUseCountAsAbsent) {
               {"User_Level", 2},
               {"Uroven_User", 500},
               {"Money", "lots"},
-              {"Ur_percent_total", 0}});
+              {"Ur_percent_total", 0},
+              {"Life_D", "one"}});
   writeStore(dir(), "Time", {{"min_Live", 0}, {"sec", -3}});
   Game game(dir());
   EXPECT_EQ(game.text("txt_Name_app"), "Ruravadid");   // English, not language 99
@@ -31,6 +33,7 @@ TEST_F(Stores, ValuesThatTheGameCannotUseCountAsAbsent) {
   EXPECT_EQ(game.text("txt_Money"), "125");            // 100 + the reward
   EXPECT_EQ(game.text("txtloading"), "55 / 100");      // no threshold of 0
   EXPECT_EQ(game.stored("Time", "min_Live"), 20);      // a period of 0 divides nothing
+  EXPECT_EQ(game.stored("terranom", "Life_D"), 1);     // the bonus sums written afresh
 }
 
 TEST_F(Stores, ADamagedStoreIsSetAsideAndItsLastGoodCopyUsed) {
@@ -97,7 +100,9 @@ TEST_F(Stores, AClockThatWrappedIsNoReasonForTwentyLives) {
              {{"min_Live", 20},
               {"millisec_live", lastTick},
               {"min_Live_ostatok", 20},
-              {"Day_Nagrada", 1}});
+              {"Day_Nagrada", 1},
+              {"getDay", now.today().weekday},
+              {"getDate", static_cast<double>(shell::dayNumber(now.today()))}});
   Game game(dir(), {}, now);
   // 65 minutes at 20 a life: 3 lives and 15 minutes into the next.
   EXPECT_EQ(game.stored("terranom", "Zhizni"), 13);

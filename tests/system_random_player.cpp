@@ -75,6 +75,11 @@ class RandomPlayer {
       if (states) printState();
       act();
       check();
+      // Exit ends the real game; the player starts it again.
+      if (game_->system.quitted) start(game_->clock);
+      if (step_ % 10000 == 0)
+        std::fprintf(stderr, "random player: %llu events\n",
+                     static_cast<unsigned long long>(step_));
     }
   }
 

@@ -19,9 +19,9 @@ import tempfile
 import time
 
 # First start (consent, the day's reward, the settings), the level map and
-# back with the back key, the rating's passport filled in by keyboard, then
-# Exit. Still to come as their screens are finished: a level to its results,
-# a search in the encyclopedia, the rating's table after the registration.
+# back with the back key, a registration typed into the passport, the rating
+# and back, then Exit. Still to come as their screens are finished: a level
+# to its results and a search in the encyclopedia.
 PLAN = [
     "tap btn_No_Relevant_ADS",
     "tap exit_panel_Every_Nagrada",
@@ -34,8 +34,11 @@ PLAN = [
     "tap userCountry",
     "type France",
     "tap Dinam_txt_nameCountry_1",
+    "tap userEmail",
+    "type tester@example.org",
     "tap loginbtn",
-    "tap btn_cancel_pasport",
+    "wait 3000",
+    "tap btn_Firwork_Next10",
     "tap btn_exit_app",
 ]
 SETTLE = 0.4  # seconds between screenshots that must match for the window to be still
@@ -76,6 +79,7 @@ class Screen:
     def settle(self, longest=8.0):
         """Waits until two screenshots in a row are alike: the animations are over."""
         end = time.monotonic() + longest
+        time.sleep(2 * SETTLE)  # a screen change may start a moment after the tap
         last = self.grab()
         while time.monotonic() < end:
             time.sleep(SETTLE)
@@ -157,6 +161,8 @@ def main():
         with tempfile.TemporaryDirectory() as folder:
             faults += play(build, screen, folder, at)
             before = store(folder)
+            if "Tester" not in before.values():
+                faults.append("the registration's name is not kept")
             if before.get("Money") in (None, 100):
                 faults.append(f"the first start's reward is not kept: Money {before.get('Money')}")
             # The restart: the same progress, and no first start's panel again.

@@ -36,6 +36,15 @@ const Place kPlaces[] = {
        g.tap("btn_Pasport");
      }},
     {"rate prompt", [](Game& g) { g.tap("btn_Ocen"); }},
+    {"rate prompt after a change of language",
+     [](Game& g) {
+       int index = g.root().texts().Datchik_Vibor_Language();
+       g.tap("btn_Ocen");  // its words stay behind in the old language
+       g.tap("btn_potom_panel");
+       g.tap("lang_" + std::string(localization::kLanguages[index].stem));
+       g.tap(index == 30 ? "_Lang_Hindy" : "_Lang_Tamil");
+       g.tap("btn_Ocen");
+     }},
     {"language table",
      [](Game& g) {
        int index = g.root().texts().Datchik_Vibor_Language();

@@ -5,6 +5,13 @@ import "../controls"
 // The reward for coming back: the streak day, and lives, experience and coins.
 Card {
     cardHeight: 500
+    Particles {  // stars turning out from the day's calendar
+        objectName: "spinner_28"
+        look: "spinner"
+        x: 200
+        y: 10
+        reach: 150
+    }
     Icon {
         name: "calendar"
         width: 110

@@ -105,6 +105,14 @@ Item {
             Amount { icon: "question_time"; field: "txt_TimeRound_D"; ink: Theme.ink; size: 28 }
         }
     }
+    Particles {  // shards of the seal, when an achievement is bought
+        objectName: "crack_particle_holder_31"
+        look: "crack"
+        x: 240
+        y: 469
+        z: 2
+        reach: 130
+    }
     GameButton {
         objectName: "btn_Buy_D"
         x: 100

@@ -58,8 +58,9 @@ Item {
             }
         }
     }
-    Fireworks {
+    Particles {
         objectName: "firework1_21"
+        look: "bits"
         x: 240
         y: 222
     }

@@ -43,20 +43,73 @@ void loadFonts() {
 }
 
 namespace {
-// Texts take the application's font when they are made and keep it; those
-// made before a change of language get the new order too, unless the artwork
-// chose their family itself.
-void reorderShownTexts(QQuickItem* item, const QStringList& before, const QStringList& after) {
+// The shipped family of a script that needs shaping; empty for the others.
+QString shapingFamily(QChar::Script script) {
+  switch (script) {
+    case QChar::Script_Arabic:
+      return "Noto Sans Arabic";
+    case QChar::Script_Hebrew:
+      return "Noto Sans Hebrew";
+    case QChar::Script_Devanagari:
+      return "Noto Sans Devanagari";
+    case QChar::Script_Bengali:
+      return "Noto Sans Bengali";
+    case QChar::Script_Tamil:
+      return "Noto Sans Tamil";
+    case QChar::Script_Thaana:
+      return "Noto Sans Thaana";
+    case QChar::Script_Sinhala:
+      return "Noto Sans Sinhala";
+    case QChar::Script_Thai:
+      return "Noto Sans Thai";
+    case QChar::Script_Khmer:
+      return "Noto Sans Khmer";
+    default:
+      return {};
+  }
+}
+
+// The application's order with the family of the text's shaped script first:
+// Qt asks every font before the right one for that script, and complains of
+// each that lacks it.
+QStringList familiesFor(const QString& text) {
+  QStringList order = QGuiApplication::font().families();
+  for (QChar c : text) {
+    QString family = shapingFamily(c.script());
+    if (family.isEmpty()) continue;
+    if (order.removeAll(family)) order.prepend(family);
+    break;
+  }
+  return order;
+}
+
+// Texts take the application's font when they are made and keep it; after a
+// change of language they take the new order too, unless the artwork chose
+// their family itself (a single family).
+void reorderShownTexts(QQuickItem* item) {
   if (item->inherits("QQuickText")) {
     QFont font = item->property("font").value<QFont>();
-    if (font.families() == before) {
-      font.setFamilies(after);
+    QStringList order = familiesFor(item->property("text").toString());
+    if (font.families().size() > 1 && font.families() != order) {
+      font.setFamilies(order);
       item->setProperty("font", font);
     }
   }
-  for (QQuickItem* child : item->childItems()) reorderShownTexts(child, before, after);
+  for (QQuickItem* child : item->childItems()) reorderShownTexts(child);
 }
 }  // namespace
+
+void setShownText(QObject* text, const QString& value) {
+  QFont font = text->property("font").value<QFont>();
+  QStringList order = familiesFor(value);
+  if (font.families().size() > 1 && font.families() != order) {
+    // Emptied first, so the old words are never laid out in the new order.
+    text->setProperty("text", QString());
+    font.setFamilies(order);
+    text->setProperty("font", font);
+  }
+  text->setProperty("text", value);
+}
 
 void useFontsFor(std::string_view languageTag) {
   QStringList order = shippedFamilies();
@@ -72,8 +125,7 @@ void useFontsFor(std::string_view languageTag) {
   QGuiApplication::setFont(font);
   if (before == order) return;
   for (QWindow* window : QGuiApplication::topLevelWindows())
-    if (auto* quick = qobject_cast<QQuickWindow*>(window))
-      reorderShownTexts(quick->contentItem(), before, order);
+    if (auto* quick = qobject_cast<QQuickWindow*>(window)) reorderShownTexts(quick->contentItem());
 }
 
 }  // namespace platform::qt

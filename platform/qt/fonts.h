@@ -10,6 +10,9 @@ void loadFonts();
 // The application font's family list with the language's script first.
 void useFontsFor(std::string_view languageTag);
 QString scriptFamily(std::string_view languageTag);
+// Sets a Text's words with the font order their script needs, unless the
+// artwork chose the Text's family itself.
+void setShownText(QObject* text, const QString& value);
 
 // Lets the artwork draw a text of another language in that language's font,
 // as the language table does with each language's own name.

@@ -67,7 +67,10 @@ class QtNode : public ControlNode {
   void set(std::string_view property, std::string_view value) override {
     if (!obj_) return;
     QString text = qs(value);
-    write(property, QVariant(property == "text" ? inDisplayOrder(text) : text));
+    if (property == "text" && obj_->inherits("QQuickText"))
+      setShownText(obj_, inDisplayOrder(text));
+    else
+      write(property, QVariant(property == "text" ? inDisplayOrder(text) : text));
   }
   void setFlag(std::string_view property, bool value) override {
     if (obj_) write(property, QVariant(value));
@@ -132,7 +135,8 @@ void SignalRelay::fire() {
 QtStage::QtStage(QQuickView& view, std::function<void()> afterEvent)
     : view_(view), afterEvent_(std::move(afterEvent)) {
   view_.setResizeMode(QQuickView::SizeRootObjectToView);
-  view_.rootContext()->setContextProperty("fonts", new Fonts(&view_));  // lives as long as the artwork
+  view_.rootContext()->setContextProperty("fonts",
+                                          new Fonts(&view_));  // lives as long as the artwork
   view_.setSource(QUrl("qrc:/artwork/Stage.qml"));
   if (view_.status() != QQuickView::Ready) fail("artwork/Stage.qml does not load");
   stage_ = view_.rootObject()->findChild<QQuickItem*>("stage");

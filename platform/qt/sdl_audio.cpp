@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QResource>
 #include <cstdio>
 
 namespace platform::qt {
@@ -62,8 +63,14 @@ SdlAudio::~SdlAudio() {
 Audio::Sound SdlAudio::load(std::string_view name) {
   Clip c;
   c.name = name;
-  QFile f(QString(":/assets/audio/%1.ogg").arg(QString::fromUtf8(name.data(), name.size())));
-  if (f.open(QIODevice::ReadOnly))
+  QString path = QString(":/assets/audio/%1.ogg").arg(QString::fromUtf8(name.data(), name.size()));
+  // Stored as it is, a sound is read in place: no copy of all the music on the heap.
+  QResource resource(path);
+  QFile f(path);
+  if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+    c.data = QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                     static_cast<qsizetype>(resource.size()));
+  else if (f.open(QIODevice::ReadOnly))
     c.data = f.readAll();
   else
     std::fprintf(stderr, "ruravadid: sound %s is missing\n", c.name.c_str());
