@@ -80,7 +80,7 @@ TEST_F(Localization, EveryPackAppliesWholeAndLeavesNothingOfTheLast) {
   EXPECT_EQ(game.root().texts()[53].find("\xd1\x81ountry") != std::string::npos, true);
 }
 
-TEST_F(Localization, TheFallbackIsEnglishButForTwoNamesWithoutTheBlank) {
+TEST_F(Localization, EnglishKeepsItsTextsAndTheFallbackDropsTwoBlanks) {
   Game game(dir());
   game.root().applyLanguage(0);
   const localization::LanguagePack english = game.root().texts().pack();
@@ -91,6 +91,10 @@ TEST_F(Localization, TheFallbackIsEnglishButForTwoNamesWithoutTheBlank) {
   EXPECT_EQ(english.ui[0], "Ruravadid");
   EXPECT_EQ(english.ui[53].substr(english.ui[53].size() - 8), "\xd1\x81ountry");  // Cyrillic es
   const auto asia = static_cast<int>(localization::Continent::Asia);
+  int leadingBlanks = 0;  // one form of government is stored with a leading blank
+  for (const auto& column : english.governments)
+    for (const std::string& g : column) leadingBlanks += g.front() == ' ';
+  EXPECT_EQ(leadingBlanks, 1);
   for (int c = 0; c < 6; ++c) {
     for (std::size_t k = 0; k < english.names[c].size(); ++k) {
       std::string expected = english.names[c][k];

@@ -44,11 +44,18 @@ PLAN = [
 SETTLE = 0.4  # seconds between screenshots that must match for the window to be still
 
 
-def free_display():
-    for n in range(120, 400):
-        if not os.path.exists(f"/tmp/.X{n}-lock") and not os.path.exists(f"/tmp/.X11-unix/X{n}"):
-            return n
-    raise RuntimeError("no free X display")
+def start_xvfb():
+    """An X server on a display it picks itself among the free ones."""
+    read, write = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "480x800x24",
+                             "-nolisten", "tcp"], pass_fds=(write,),
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write)
+    with os.fdopen(read) as answer:
+        display = answer.readline().strip()
+    if not display:
+        raise RuntimeError("Xvfb did not start")
+    return xvfb, int(display)
 
 
 def positions(build, plan):
@@ -151,12 +158,9 @@ def main():
     shots = sys.argv[2] if len(sys.argv) > 2 else os.path.join(build, "system_xvfb")
     os.makedirs(shots, exist_ok=True)
     at = positions(build, PLAN)
-    display = free_display()
-    xvfb = subprocess.Popen(["Xvfb", f":{display}", "-screen", "0", "480x800x24", "-nolisten", "tcp"],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    xvfb, display = start_xvfb()
     faults = []
     try:
-        time.sleep(1.0)
         screen = Screen(display, shots)
         with tempfile.TemporaryDirectory() as folder:
             faults += play(build, screen, folder, at)

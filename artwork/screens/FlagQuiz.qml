@@ -47,11 +47,11 @@ Item {
     Item {  // whose flag the wrong pick was
         objectName: "text_prav"
         visible: false
-        width: 180
-        height: 34
+        width: 200
+        height: 56
         Rectangle {
             anchors.fill: parent
-            radius: 17
+            radius: 18
             color: Theme.night
             border.color: Theme.wrong
             border.width: 2
@@ -62,7 +62,6 @@ Item {
             anchors.margins: 4
             font.pixelSize: 16
             font.bold: true
-            maximumLineCount: 1
         }
     }
 }

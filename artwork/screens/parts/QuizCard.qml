@@ -28,7 +28,6 @@ Item {
         font.pixelSize: 24
         font.bold: true
         color: text.charAt(0) === "?" ? Theme.gold : Theme.paper
-        maximumLineCount: 1
     }
     Rectangle {  // the picture's shadow on the sea
         x: 66
@@ -58,20 +57,18 @@ Item {
             Caption {
                 objectName: modelData.caption
                 width: parent.width
-                height: 22
+                height: 24
                 font.pixelSize: 15
                 color: Theme.mist
-                maximumLineCount: 1
             }
             Caption {
                 objectName: modelData.value
-                y: 22
+                y: 24
                 width: parent.width
                 height: 34
                 font.pixelSize: 22
                 font.bold: true
                 color: text.charAt(0) === "?" ? Theme.gold : Theme.paper
-                maximumLineCount: 1
             }
         }
     }
