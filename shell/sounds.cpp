@@ -30,9 +30,9 @@ void Sounds::start() {
   volumeControl = s.number("volumeControl", 0, 1).value_or(1);
   volumeControl_sound = s.number("volumeControl_sound", 0, 1).value_or(1);
   menuMusic();
-  // The start-up click is the one effect heard even with sounds switched off:
-  // the player hears that the game has started.
-  channelOktava = audio_.playEffect(Knopka_, 1);
+  // The start-up click follows the effects volume like every other: a player
+  // who switched sounds off hears nothing.
+  click();
 }
 
 void Sounds::music(platform::Audio::Sound s, int repeats) {

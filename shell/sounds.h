@@ -12,8 +12,7 @@ class Sounds {
  public:
   Sounds(platform::Audio& audio, platform::Store& terranom);
 
-  // Start-up: the volumes from the store, the menu music and one click at
-  // full volume.
+  // Start-up: the volumes from the store, the menu music and one click.
   void start();
   void menuMusic();
   void levelMusic(platform::Random& random);  // one of the seven level tracks

@@ -93,15 +93,13 @@ TEST_F(Audio, MusicSoundsAtStartUp) {
   EXPECT_GT(rms(out, kRate / 2), 0.01);
 }
 
-TEST_F(Audio, BothSwitchesOffLeaveOnlyTheStartUpClick) {
+TEST_F(Audio, BothSwitchesOffMeansSilenceFromTheStart) {
   Mixer mixer(tmp.path());
   mixer.store().set("volumeControl", 0.0);
   mixer.store().set("volumeControl_sound", 0.0);
   auto out = mixer.record([](shell::Sounds& s) { s.start(); }, 1200);
   ASSERT_GT(out.size(), static_cast<std::size_t>(kRate / 2));
-  std::vector<float> first(out.begin(), out.begin() + kRate / 4);
-  EXPECT_GT(rms(first), 0.001);       // the start-up click
-  EXPECT_EQ(rms(out, kRate / 2), 0);  // then silence: the music plays unheard
+  EXPECT_EQ(rms(out), 0);  // not even the start-up click
 }
 
 TEST_F(Audio, MusicFallsSilentWhileFocusIsLost) {

@@ -102,12 +102,12 @@ TEST_F(Shell, MusicAndSoundSwitchesAreStoredAndKeptOff) {
   }
   Game again(dir());
   EXPECT_EQ(again.audio.musicVolume, 0);
-  // The start-up click alone is heard; every later effect is silent.
+  // Even the start-up click follows the switch.
   again.tap("btn_Ocen");
   std::vector<double> effects;
   for (const Played& p : again.audio.played)
     if (!p.music) effects.push_back(p.volume);
-  EXPECT_EQ(effects, (std::vector<double>{1, 0}));
+  EXPECT_EQ(effects, (std::vector<double>{0, 0}));
   again.focus(false);
   again.focus(true);
   EXPECT_EQ(again.audio.musicVolume, 0);
