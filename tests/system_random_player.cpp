@@ -163,7 +163,7 @@ class RandomPlayer {
       return game_->swipe(d);
     }
     double x0 = between(20, 460), y0 = between(80, 760);
-    double x1 = between(0, 480), y1 = between(0, 800);
+    double x1 = between(0, 479), y1 = between(0, 799);
     note("drag " + std::to_string(int(x0)) + "," + std::to_string(int(y0)) + " to " +
          std::to_string(int(x1)) + "," + std::to_string(int(y1)));
     game_->drag(x0, y0, x1, y1);

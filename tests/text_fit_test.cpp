@@ -19,6 +19,7 @@ struct Place {
   std::function<void(Game&)> go;
   bool fresh = false;  // a first start, whose daily reward stands open
   bool noLives = false;
+  int level = 0;  // a level unlocked and chosen on the level map
 };
 
 const Place kPlaces[] = {
@@ -68,6 +69,23 @@ const Place kPlaces[] = {
        g.wait(1500);
        g.tap("btn_Start_ChastSveta");
      }},
+    {"flag quiz after a wrong pick",
+     [](Game& g) {
+       g.tap("btn_Play");
+       g.wait(1500);
+       g.tap("btn_Start_ChastSveta");
+       g.wait(100);
+       int asked = g.root().campaign().round.draw.asked;
+       g.tap("flag_" + std::to_string((asked + 1) % 4 + 1));
+     },
+     false, false, 2},
+    {"free play setup",
+     [](Game& g) {
+       g.tap("btn_Play");
+       g.wait(1500);
+       g.tap("btn_Start_ChastSveta");
+     },
+     false, false, 31},
 };
 
 std::string joined(const std::vector<std::string>& lines) {
@@ -102,6 +120,11 @@ TEST_P(EveryLanguage, TextsFitAndFontsServe) {
     QTemporaryDir d;
     std::filesystem::path p = d.path().toStdString();
     QJsonObject terranom{{"Zhizni", place.noLives ? 0 : 30}};
+    if (place.level) {
+      terranom["User_Level"] = 1;
+      terranom["Uroven_User"] = place.level;
+      terranom["Vibor_Urovnya"] = place.level;
+    }
     if (!fallback) terranom["Smena_Languge"] = language.index;
     writeStore(p, "terranom", terranom);
     if (!place.fresh) writeStore(p, "Time", rewardedToday());
