@@ -6,6 +6,7 @@
 
 #include "localization/languages.h"
 #include "platform/qt/display_order.h"
+#include "tests/campaign_play.h"
 #include "tests/game_fixture.h"
 #include "tests/store_files.h"
 
@@ -75,15 +76,25 @@ const Place kPlaces[] = {
        g.wait(1500);
        g.tap("btn_Start_ChastSveta");
        g.wait(100);
+       EXPECT_EQ(g.root().N, 4);
        int asked = g.root().campaign().round.draw.asked;
        g.tap("flag_" + std::to_string((asked + 1) % 4 + 1));
      },
      false, false, 2},
+    {"results of a round",
+     [](Game& g) {
+       Finger f{g};
+       f.openMap();
+       f.start();
+       f.playRoundRight();
+       EXPECT_EQ(g.root().N, 7);  // the results are shown
+     }},
     {"free play setup",
      [](Game& g) {
        g.tap("btn_Play");
        g.wait(1500);
        g.tap("btn_Start_ChastSveta");
+       EXPECT_EQ(g.root().N, 3);
      },
      false, false, 31},
 };
