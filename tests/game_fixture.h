@@ -139,7 +139,7 @@ struct GameOptions {
       : deviceLanguage(std::move(language)), seed(seed), server(std::move(server)) {}
   std::string deviceLanguage;
   std::uint64_t seed;
-  std::string server;  // a rating server; empty: the in-process rating
+  std::string server;            // a rating server; empty: the in-process rating
   bool consentRequired = false;  // as on a first start of the real game
 };
 

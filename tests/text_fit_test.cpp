@@ -14,6 +14,8 @@ using namespace testing_game;
 
 namespace {
 
+using localization::Continent;
+
 // A place in the game and the taps that reach it from the main menu.
 struct Place {
   const char* name;

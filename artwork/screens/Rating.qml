@@ -59,6 +59,8 @@ Item {
                 width: 64
                 height: 30
                 verticalAlignment: Text.AlignVCenter
+                fontSizeMode: Text.Fit
+                minimumPixelSize: Theme.minTextSize
                 horizontalAlignment: Text.AlignRight
                 font.pixelSize: 17
                 color: Theme.mist
@@ -85,7 +87,8 @@ Item {
                 width: 200
                 height: 30
                 verticalAlignment: Text.AlignVCenter
-                elide: Text.ElideRight
+                fontSizeMode: Text.Fit
+                minimumPixelSize: Theme.minTextSize
                 font.pixelSize: 18
                 font.bold: modelData.me
                 color: Theme.paper
@@ -98,6 +101,8 @@ Item {
                 width: 70
                 height: 30
                 verticalAlignment: Text.AlignVCenter
+                fontSizeMode: Text.Fit
+                minimumPixelSize: Theme.minTextSize
                 horizontalAlignment: Text.AlignRight
                 font.pixelSize: 18
                 font.bold: true
@@ -119,7 +124,7 @@ Item {
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            fontSizeMode: Text.HorizontalFit
+            fontSizeMode: Text.Fit
             minimumPixelSize: Theme.minTextSize
             font.pixelSize: 16
             color: Theme.mist
@@ -129,7 +134,7 @@ Item {
         Label { objectName: "txt_uroven_User"; x: 360; y: 8; width: 100; height: 20 }
         Rectangle { x: 20; y: 30; width: 440; height: 34; radius: 10; color: Theme.panel }
         Label { objectName: "currentuser"; x: 20; y: 30; width: 120; height: 34; font.pixelSize: 20; font.bold: true; color: Theme.gold }
-        Label { objectName: "currentuser1"; x: 150; y: 30; width: 200; height: 34; font.pixelSize: 20; font.bold: true; color: Theme.paper; elide: Text.ElideRight; fontSizeMode: Text.FixedSize }
+        Label { objectName: "currentuser1"; x: 150; y: 30; width: 200; height: 34; font.pixelSize: 20; font.bold: true; color: Theme.paper }
         Label { objectName: "currentuser2"; x: 360; y: 30; width: 100; height: 34; font.pixelSize: 20; font.bold: true; color: Theme.gold }
         // The podium: place 1 in the middle, 2 on the left, 3 on the right.
         Repeater {
