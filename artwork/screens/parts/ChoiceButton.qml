@@ -2,7 +2,7 @@ import QtQuick
 import "../.."
 import "../../controls"
 
-// A part of the world or a question kind to choose: gold with a glow when chosen.
+// A toggle of the free-play setup: gold and ringed with light while it is on.
 Item {
     id: choice
     signal tapped()

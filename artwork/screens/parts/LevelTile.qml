@@ -2,8 +2,8 @@ import QtQuick
 import "../.."
 import "../../controls"
 
-// One level on the strip: its number, its three stars, open or locked, and
-// a gold glow while it is the chosen one.
+// A level's stop on the route: its number and stars, dark while locked,
+// ringed with light while it is the one Start will play.
 Item {
     id: tile
     signal tapped()

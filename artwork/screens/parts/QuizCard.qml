@@ -2,8 +2,8 @@ import QtQuick
 import "../.."
 import "../../controls"
 
-// The question card of both quiz screens: Back, the country's name, its
-// picture on paper and two of its facts ("?" and "???" where hidden).
+// What both quiz screens share: Back, the country's name, its picture on a
+// paper card and two of its facts, marked with question marks while hidden.
 Item {
     id: card
     objectName: "muv_Play"
