@@ -35,102 +35,90 @@ constexpr Button kKinds[5] = {
 
 }  // namespace
 
-FreePlaySetup::FreePlaySetup(shell::Services& s, shell::Player& p, Round& round,
-                             shell::StatusBar& bar, shell::Sounds& sounds,
-                             const shell::Texts& texts, const shell::CountryTables& countries,
-                             std::vector<shell::CombinedRow>& pool, int& N)
-    : s_(s),
-      p_(p),
-      r_(round),
-      bar_(bar),
-      sounds_(sounds),
-      texts_(texts),
-      countries_(countries),
-      pool_(pool),
-      N_(N) {}
+FreePlaySetup::FreePlaySetup(const RoundScreen& c) : c_(c) {}
 
 void FreePlaySetup::ScreenFreePlaySetup(Control screen) {
   screen_ = screen;
-  N_ = 3;
-  bar_.showAtBottom();
-  p_.percent = shell::experienceShare(p_);
-  s_.terranom.set("percent", *p_.percent);
-  p_.Ur_percent = std::floor(*p_.percent * 100);
-  bar_.refresh(p_, *p_.percent);
-  bar_.setLabels(texts_[6], texts_[7]);
-  screen_["txt_Chast_Sveta"].setText(texts_[9]);
-  r_.fon_indikator.fill(0);
-  r_.fon_indikator_Vibor_Uroven = FreeWorld;
+  c_.N = 3;
+  c_.bar.showAtBottom();
+  c_.p.percent = shell::experienceShare(c_.p);
+  c_.s.terranom.set("percent", *c_.p.percent);
+  c_.p.Ur_percent = std::floor(*c_.p.percent * 100);
+  c_.bar.refresh(c_.p, *c_.p.percent);
+  c_.bar.setLabels(c_.texts[6], c_.texts[7]);
+  screen_["txt_Chast_Sveta"].setText(c_.texts[9]);
+  c_.round.fon_indikator.fill(0);
+  c_.round.fon_indikator_Vibor_Uroven = FreeWorld;
   for (int c = 0; c < 6; ++c) {
     const Button& b = kContinents[c];
     Control button = screen_[b.name];
-    button[b.caption].setText(texts_[b.slot]);
+    button[b.caption].setText(c_.texts[b.slot]);
     button.setFlag("chosen", false);
     button.onTap([this, c] { toggle(c); });
     if (c > 0) {  // Europe stands in place; the others come in from the left edge
       button.setOpacity(0);
       button.setPos(-60, b.y);
     }
-    s_.tweens.to(button, {b.x, b.y, {}, 1}, 1.0, platform::Ease::OutBack, {}, b.delay);
+    c_.s.tweens.to(button, {b.x, b.y, {}, 1}, 1.0, platform::Ease::OutBack, {}, b.delay);
   }
   for (int k = 0; k < 5; ++k) {
     const Button& b = kKinds[k];
     Control button = screen_[b.name];
-    button[b.caption].setText(texts_[b.slot]);
+    button[b.caption].setText(c_.texts[b.slot]);
     button.setFlag("chosen", k + 1 == FreeWorld);
     button.setOpacity(0);
     button.setPos(470, 20);
-    s_.tweens.to(button, {b.x, b.y, {}, 1}, k == 4 ? 1.5 : 1.0, platform::Ease::OutBack, {},
-                 b.delay);
+    c_.s.tweens.to(button, {b.x, b.y, {}, 1}, k == 4 ? 1.5 : 1.0, platform::Ease::OutBack, {},
+                   b.delay);
     button.onTap([this, k] { choose(k + 1); });
   }
-  pool_.clear();
+  c_.pool.clear();
   screen_["btn_Start"].onTap([this] { fl_btn_PlayFlag_3(); });
   screen_["btn_Nazad_3"].onTap([this] { fl_btn_Nazad_3(); });
 }
 
 void FreePlaySetup::toggle(int c) {
-  sounds_.click();
-  int& chosen = r_.fon_indikator[c];
+  c_.sounds.click();
+  int& chosen = c_.round.fon_indikator[c];
   chosen = chosen == 1 ? 0 : 1;
   screen_[kContinents[c].name].setFlag("chosen", chosen == 1);
 }
 
 void FreePlaySetup::choose(int kind) {
-  sounds_.click();
+  c_.sounds.click();
   for (int k = 0; k < 5; ++k) screen_[kKinds[k].name].setFlag("chosen", k + 1 == kind);
-  r_.fon_indikator_Vibor_Uroven = kind;
+  c_.round.fon_indikator_Vibor_Uroven = kind;
 }
 
 void FreePlaySetup::fl_btn_PlayFlag_3() {
-  sounds_.click();
-  pool_ = countries_.combine(chosenContinents(r_));
-  if (pool_.empty()) return;
+  c_.sounds.click();
+  c_.pool = c_.countries.combine(chosenContinents(c_.round));
+  if (c_.pool.empty()) return;
   takeDownButtons();
-  bar_.remove();
-  r_.initialCount = static_cast<int>(pool_.size());
-  if (show) show(r_.fon_indikator_Vibor_Uroven == FreeFlags ? 4 : 6);
+  c_.bar.remove();
+  c_.round.initialCount = static_cast<int>(c_.pool.size());
+  if (show) show(c_.round.fon_indikator_Vibor_Uroven == FreeFlags ? 4 : 6);
 }
 
 void FreePlaySetup::fl_btn_Nazad_3() {
-  sounds_.click();
+  c_.sounds.click();
   takeDownButtons();
   if (show) show(5);
 }
 
 void FreePlaySetup::leaveToMainMenu() {
   takeDownButtons();
-  bar_.remove();
+  c_.bar.remove();
   if (show) show(2);
 }
 
 void FreePlaySetup::takeDownButtons() {
   for (const Button& b : kContinents) {
-    s_.tweens.stop(screen_[b.name]);
+    c_.s.tweens.stop(screen_[b.name]);
     screen_[b.name].clearTap();
   }
   for (const Button& b : kKinds) {
-    s_.tweens.stop(screen_[b.name]);
+    c_.s.tweens.stop(screen_[b.name]);
     screen_[b.name].clearTap();
   }
 }

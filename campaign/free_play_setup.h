@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "campaign/round.h"
+#include "campaign/round_screen.h"
 #include "shell/countries.h"
 #include "shell/player.h"
 #include "shell/services.h"
@@ -15,10 +15,7 @@ namespace campaign {
 
 class FreePlaySetup {
  public:
-  FreePlaySetup(shell::Services& s, shell::Player& p, Round& round, shell::StatusBar& bar,
-                shell::Sounds& sounds, const shell::Texts& texts,
-                const shell::CountryTables& countries, std::vector<shell::CombinedRow>& pool,
-                int& N);
+  explicit FreePlaySetup(const RoundScreen& c);
 
   std::function<void(int)> show;  // switches screens
 
@@ -33,15 +30,7 @@ class FreePlaySetup {
   void fl_btn_Nazad_3();
   void takeDownButtons();
 
-  shell::Services& s_;
-  shell::Player& p_;
-  Round& r_;
-  shell::StatusBar& bar_;
-  shell::Sounds& sounds_;
-  const shell::Texts& texts_;
-  const shell::CountryTables& countries_;
-  std::vector<shell::CombinedRow>& pool_;
-  int& N_;
+  RoundScreen c_;
   platform::Control screen_;
 };
 

@@ -15,20 +15,8 @@ constexpr int kPages = 7;
 constexpr double kStripY = 315, kUnlit = 0.22;
 }  // namespace
 
-LevelMap::LevelMap(shell::Services& s, shell::Player& p, Round& round, shell::StatusBar& bar,
-                   shell::Sounds& sounds, const shell::Texts& texts,
-                   const shell::CountryTables& countries, std::vector<shell::CombinedRow>& pool,
-                   int& N)
-    : s_(s),
-      p_(p),
-      r_(round),
-      bar_(bar),
-      sounds_(sounds),
-      texts_(texts),
-      countries_(countries),
-      pool_(pool),
-      N_(N),
-      _panel_Zadanie(s.stage.create("panels/LevelTask")) {
+LevelMap::LevelMap(const RoundScreen& c)
+    : c_(c), _panel_Zadanie(c.s.stage.create("panels/LevelTask")) {
   _panel_Zadanie.setPos(-253, 33);
 }
 
@@ -40,49 +28,49 @@ Control LevelMap::mark(int level, int k) const {
 
 void LevelMap::ScreenLevelMap(Control screen) {
   screen_ = screen;
-  s_.ads.hideBanner();
+  c_.s.ads.hideBanner();
   screen_["gallery_items"].setPos(1176, kStripY);
-  s_.stage.add(_panel_Zadanie);
-  r_.fon_indikator_Vibor_Uroven = NoFreeKind;
-  if (N_ == shell::RoundLeftWithoutLives) {
-    N_ = 5;
+  c_.s.stage.add(_panel_Zadanie);
+  c_.round.fon_indikator_Vibor_Uroven = NoFreeKind;
+  if (c_.N == shell::RoundLeftWithoutLives) {
+    c_.N = 5;
     roundCameBack();
     if (Uborka_musora) Uborka_musora();
     return;
   }
-  if (N_ == 4 || N_ == 6 || N_ == 7) roundCameBack();
-  if (N_ != 7) bar_.remove();
-  N_ = 5;
+  if (c_.N == 4 || c_.N == 6 || c_.N == 7) roundCameBack();
+  if (c_.N != 7) c_.bar.remove();
+  c_.N = 5;
   screen_["btn_Nazad"].onTap([this] {
     if (fl_btn_Nazad) fl_btn_Nazad();
   });
   screen_["btn_Start_ChastSveta"].onTap([this] { fl_btn_Start_ChastSveta(); });
   lightMarks();
   unlockView();
-  if (auto v = shell::Stored{s_.terranom}.whole("Vibor_Urovnya", 1, kLevels)) moveTo(*v);
-  s_.stage.onSwipe([this](platform::Swipe w) { f2_SwipeToGoToNextPreviousFrame(w); });
+  if (auto v = shell::Stored{c_.s.terranom}.whole("Vibor_Urovnya", 1, kLevels)) moveTo(*v);
+  c_.s.stage.onSwipe([this](platform::Swipe w) { f2_SwipeToGoToNextPreviousFrame(w); });
 }
 
 void LevelMap::roundCameBack() {
-  sounds_.stopMusic();
-  sounds_.menuMusic();
-  r_.Verno_Otvet = 0;
-  r_.Ne_Verno_Otvet = 0;
-  p_.sec = shell::Stored{s_.time}.number("sec", 1, 1e6).value_or(20);
+  c_.sounds.stopMusic();
+  c_.sounds.menuMusic();
+  c_.round.Verno_Otvet = 0;
+  c_.round.Ne_Verno_Otvet = 0;
+  c_.p.sec = shell::Stored{c_.s.time}.number("sec", 1, 1e6).value_or(20);
 }
 
 void LevelMap::lightMarks() {
   // Marks that the stored score no longer earns go dim again.
   for (int level = 1; level <= kAchievements; ++level) {
-    auto stored = shell::Stored{s_.terranom}.whole(("Ur_" + std::to_string(level)).c_str(),
-                                                   shell::kIntMin, shell::kIntMax);
+    auto stored = shell::Stored{c_.s.terranom}.whole(("Ur_" + std::to_string(level)).c_str(),
+                                                     shell::kIntMin, shell::kIntMax);
     int lit = mapMarks(level, stored);
     for (int k = 1; k <= 3; ++k) mark(level, k).setOpacity(k <= lit ? 1 : kUnlit);
   }
 }
 
 void LevelMap::unlockView() {
-  int u = std::clamp(p_.Uroven_User, 1, kLevels);
+  int u = std::clamp(c_.p.Uroven_User, 1, kLevels);
   for (int level = 1; level <= kLevels; ++level) {
     tile(level).setFlag("open", level <= u);
     if (level <= u) tile(level).onTap([this, level] { select(level); });
@@ -98,9 +86,9 @@ void LevelMap::moveTo(int level) {
 
 void LevelMap::select(int level) {
   for (int n = 1; n <= kLevels; ++n) tile(n).setFlag("chosen", n == level);
-  p_.Vibor_Urovnya = level;
-  _panel_Zadanie["txt_Name_Uroven"].setText(texts_[kindSlot(level)]);
-  _panel_Zadanie["txt_ChastSveta_Likbez"].setText(texts_[continentSlot(level)]);
+  c_.p.Vibor_Urovnya = level;
+  _panel_Zadanie["txt_Name_Uroven"].setText(c_.texts[kindSlot(level)]);
+  _panel_Zadanie["txt_ChastSveta_Likbez"].setText(c_.texts[continentSlot(level)]);
   for (int k = 1; k <= 3; ++k)
     _panel_Zadanie["zvezda_" + std::to_string(k) + "_"].setOpacity(
         level <= kAchievements ? mark(level, k).opacity() : kUnlit);
@@ -108,9 +96,9 @@ void LevelMap::select(int level) {
 }
 
 void LevelMap::anim_Likbez() {
-  s_.tweens.stop(_panel_Zadanie);
+  c_.s.tweens.stop(_panel_Zadanie);
   _panel_Zadanie.setPos(-253, 33);
-  s_.tweens.to(_panel_Zadanie, {240, 33, {}, {}}, 1.0, platform::Ease::OutBack);
+  c_.s.tweens.to(_panel_Zadanie, {240, 33, {}, {}}, 1.0, platform::Ease::OutBack);
 }
 
 void LevelMap::f2_SwipeToGoToNextPreviousFrame(platform::Swipe swipe) {
@@ -125,29 +113,29 @@ void LevelMap::f2_SwipeToGoToNextPreviousFrame(platform::Swipe swipe) {
     return;
   }
   Control strip = screen_["gallery_items"];
-  s_.tweens.stop(strip);
-  s_.tweens.to(strip, {x, {}, {}, {}}, 0.8, platform::Ease::Out);
+  c_.s.tweens.stop(strip);
+  c_.s.tweens.to(strip, {x, {}, {}, {}}, 0.8, platform::Ease::Out);
 }
 
 void LevelMap::fl_btn_Start_ChastSveta() {
-  int level = static_cast<int>(p_.Vibor_Urovnya.value_or(1));
-  s_.ads.analytics("Этап игры", std::to_string(level));
+  int level = static_cast<int>(c_.p.Vibor_Urovnya.value_or(1));
+  c_.s.ads.analytics("Этап игры", std::to_string(level));
   leave();
-  sounds_.stopMusic();
-  s_.terranom.set("Vibor_Urovnya", static_cast<double>(level));
-  sounds_.click();
+  c_.sounds.stopMusic();
+  c_.s.terranom.set("Vibor_Urovnya", static_cast<double>(level));
+  c_.sounds.click();
   for (int n = 1; n <= kLevels; ++n) tile(n).clearTap();
-  pool_.clear();
-  sounds_.levelMusic(s_.random);
-  if (level != kFreePlay) pool_ = countries_.combine({campaign::level(level).continent});
-  r_.initialCount = static_cast<int>(pool_.size());
+  c_.pool.clear();
+  c_.sounds.levelMusic(c_.s.random);
+  if (level != kFreePlay) c_.pool = c_.countries.combine({campaign::level(level).continent});
+  c_.round.initialCount = static_cast<int>(c_.pool.size());
   if (show) show(startScreen(level));
 }
 
 void LevelMap::leave() {
-  s_.stage.onSwipe(nullptr);
-  s_.tweens.stop(_panel_Zadanie);
-  s_.stage.remove(_panel_Zadanie);
+  c_.s.stage.onSwipe(nullptr);
+  c_.s.tweens.stop(_panel_Zadanie);
+  c_.s.stage.remove(_panel_Zadanie);
   screen_["btn_Start_ChastSveta"].clearTap();
   screen_["btn_Nazad"].clearTap();
 }

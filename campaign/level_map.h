@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "campaign/round.h"
+#include "campaign/round_screen.h"
 #include "shell/countries.h"
 #include "shell/player.h"
 #include "shell/services.h"
@@ -16,9 +16,7 @@ namespace campaign {
 
 class LevelMap {
  public:
-  LevelMap(shell::Services& s, shell::Player& p, Round& round, shell::StatusBar& bar,
-           shell::Sounds& sounds, const shell::Texts& texts, const shell::CountryTables& countries,
-           std::vector<shell::CombinedRow>& pool, int& N);
+  explicit LevelMap(const RoundScreen& c);
 
   std::function<void(int)> show;        // switches screens
   std::function<void()> Uborka_musora;  // leaving, for a round left without lives
@@ -41,15 +39,7 @@ class LevelMap {
   platform::Control tile(int level) const;
   platform::Control mark(int level, int k) const;
 
-  shell::Services& s_;
-  shell::Player& p_;
-  Round& r_;
-  shell::StatusBar& bar_;
-  shell::Sounds& sounds_;
-  const shell::Texts& texts_;
-  const shell::CountryTables& countries_;
-  std::vector<shell::CombinedRow>& pool_;
-  int& N_;
+  RoundScreen c_;
   platform::Control screen_;
   platform::Control _panel_Zadanie;  // the chosen level's task
   int currentGalleryItem = 1;        // strip page, 1-7

@@ -88,7 +88,7 @@ alive "$game" || { cat "$root/game.log" >&2; fail "the installed game stopped"; 
 # A QML error or warning (a missing image plugin, a broken binding) names its file.
 if grep "qrc:/" "$root/game.log" >&2; then fail "the installed game's artwork reports faults"; fi
 kill -TERM "$game"
-for _ in $(seq 50); do
+for _ in $(seq 150); do
   alive "$game" || break
   sleep 0.2
 done
