@@ -1,5 +1,6 @@
 #include "collections/achievements.h"
 
+#include "campaign/levels.h"
 #include "collections/achievements_rules.h"
 
 namespace collections {
@@ -9,6 +10,10 @@ constexpr const char* kRowFields[] = {"txt_Life_D", "txt_EXP_D", "txt_Money_D", 
                                       "txt_TimeRound_D"};
 constexpr const char* kTotalFields[] = {"txt_Life_D1", "txt_EXP_D2", "txt_Money_D3",
                                         "txt_TimeLive_D4", "txt_TimeRound_D5"};
+// The medal pictures of the parts of the world (by Continent) and question kinds (by Kind).
+constexpr const char* kWorldIcons[] = {"europe",        "asia",    "north_america",
+                                       "south_america", "oceania", "africa"};
+constexpr const char* kKindIcons[] = {"capital", "flag", "map", "population", "currency", "mixed"};
 }  // namespace
 
 AchievementsScreen::AchievementsScreen(shell::Services& s, shell::Player& p,
@@ -28,6 +33,8 @@ void AchievementsScreen::enter(platform::Control screen) {
   s_.ads.analytics("Награды", "");
   N_ = shell::ScreenAchievements;
   if (NN_ != 0) bar_.remove();
+  screen_["txt_Dostijeniya"].setText(texts_[40]);
+  dressTiles();
   for (const char* f : kRowFields) screen_[f].setText(" ");
   otkluch_btn_buy();
   screen_["btn_Buy_D"]["txt_Start"].setText(texts_[8]);
@@ -41,7 +48,16 @@ void AchievementsScreen::enter(platform::Control screen) {
   wireArrows();
   pageRule();
   for (int n = 1; n <= campaign::kAchievements; ++n) tile(n).onTap([this, n] { fl_dostij(n); });
+  s_.stage.onSwipe([this](platform::Swipe w) { fl_Swipe(w); });
   proverka_Dostij();
+}
+
+void AchievementsScreen::dressTiles() {
+  for (int n = 1; n <= campaign::kAchievements; ++n) {
+    const campaign::Level& level = campaign::level(n);
+    tile(n).set("world", kWorldIcons[static_cast<int>(level.continent)]);
+    tile(n).set("kind", kKindIcons[static_cast<int>(level.kind)]);
+  }
 }
 
 void AchievementsScreen::proverka_Dostij() {
@@ -56,11 +72,15 @@ void AchievementsScreen::proverka_Dostij() {
 void AchievementsScreen::fl_dostij(int n) {
   Stiranie_filtrov1();
   tile(n).setFlag("glow", true);
+  screen_["bonus_row"].setFlag("chosen", true);
+  screen_["txt_Nadpis"].setText(texts_[campaign::continentSlot(n)]);
+  screen_["txt_Nadpis1"].setText(texts_[campaign::kindSlot(n)]);
   const campaign::AchievementRow& row = campaign::achievementRow(n);
   std::array<std::string, 5> texts = rowTexts(row);
   for (int k = 0; k < 5; ++k) screen_[kRowFields[k]].setText(texts[k]);
   if (tile(n).opacity() < 1) {
     screen_["btn_Buy_D"].setOpacity(1);
+    screen_["btn_Buy_D"].setFlag("affordable", moneyAfterPurchase(p_.Money, n).has_value());
     screen_["btn_Buy_D"].onTap([this] { fl_btn_Buy_D(); });
     screen_["txt_Buy_Dostij"].setText(std::to_string(row.price));
   } else {
@@ -84,6 +104,7 @@ void AchievementsScreen::fl_btn_Firwork_Next2() {
   screen_["btn_Left_Items"].clearTap();
   screen_["btn_Righth_Items"].clearTap();
   for (int n = 1; n <= campaign::kAchievements; ++n) tile(n).clearTap();
+  s_.stage.onSwipe({});
   if (NN_ == 0) {
     NN_ = 1;
     screens_.show(shell::ScreenResults);

@@ -24,6 +24,7 @@ class AchievementsScreen {
   void enter(platform::Control screen);  // ScreenAchievements
 
  private:
+  void dressTiles();            // each medal's part of the world and question kind
   void proverka_Dostij();       // marks the earned tiles, shows coins and totals
   void fl_dostij(int n);        // tap on tile n
   void Stiranie_filtrov1();     // no tile highlighted
@@ -33,8 +34,9 @@ class AchievementsScreen {
   // Paging: the forward arrow is btn_Righth_Items, served by fl_btn_Left_Items.
   void fl_btn_Left_Items();
   void fl_btn_Righth_Items();
-  void slide(int direction);        // slideLeft1 (+1) / slideRight1 (-1)
-  void moveGallery(int direction);  // moveGalleryLeft1 / moveGalleryRight1
+  void fl_Swipe(platform::Swipe swipe);  // a sideways swipe does what that side's arrow does
+  void slide(int direction);             // slideLeft1 (+1) / slideRight1 (-1)
+  void moveGallery(int direction);       // moveGalleryLeft1 / moveGalleryRight1
   void wireArrows();
   void pageRule();
   platform::Control tile(int n) const;

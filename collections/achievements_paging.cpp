@@ -39,6 +39,14 @@ void AchievementsScreen::fl_btn_Righth_Items() {
   }
 }
 
+void AchievementsScreen::fl_Swipe(platform::Swipe swipe) {
+  if (step_) return;  // the arrows are unwired during a move, and so is this
+  if (swipe == platform::Swipe::Left && currentGalleryItem < totalGalleryItems)
+    fl_btn_Left_Items();
+  else if (swipe == platform::Swipe::Right && currentGalleryItem > 1)
+    fl_btn_Righth_Items();
+}
+
 void AchievementsScreen::slide(int direction) {
   screen_["btn_Firwork_Next2"].clearTap();
   step_ = s_.scheduler.eachFrame([this, direction] { moveGallery(direction); });

@@ -5,7 +5,6 @@
 namespace collections {
 
 namespace {
-constexpr double kPanelX = 505, kPanelY = 626;  // the facts panel on page 1
 constexpr double kFingerX = 240, kFingerY = 327;
 }  // namespace
 
@@ -33,7 +32,6 @@ void Encyclopedia::enter(platform::Control screen) {
   if (finger_) s_.scheduler.cancel(*finger_);
   slide_.reset();
   finger_.reset();
-  slideCounter = 0;
   s_.stage.onSwipe({});
   s_.stage.add(panel_Encicl_Dannie);
   N_ = shell::ScreenEncyclopedia;

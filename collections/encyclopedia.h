@@ -37,14 +37,18 @@ class Encyclopedia {
   void slide(int direction);  // slideLeft (+1) / slideRight (-1)
   void moveGallery();         // moveGalleryLeft / moveGalleryRight
   void endSlide();
+  void atRest();  // the current page's panel place, pictures and arrows
   void wireArrows();
-  void arrowsOfPage();
+  void arrowsOfPage();      // the arrows and page dots of the current page
   void moveUkazat_palec();  // the finger's step
   void stopFinger();
   void textHandler_txt_Vvod_NameCountry();
   void textHandler_txt_Vvod_NameCountry_perehod(const std::u16string& lowered);
   void pageOne();
   bool sliding() const { return slide_.has_value(); }
+
+  static constexpr double kPanelX = 505, kPanelY = 626;  // the facts panel on page 1
+  static constexpr double kPageWidth = 480;              // how far it moves per page
 
   shell::Services& s_;
   const shell::Texts& texts_;

@@ -7,7 +7,6 @@ namespace collections {
 namespace {
 constexpr int kSteps = 10;
 constexpr double kStep = 48;
-constexpr double kPanelX = 505, kPageWidth = 480;
 constexpr double kFingerFrom = 240, kFingerTo = 270;
 }  // namespace
 
@@ -57,7 +56,13 @@ void Encyclopedia::moveGallery() {
 void Encyclopedia::endSlide() {
   if (slide_) s_.scheduler.cancel(*slide_);
   slide_.reset();
-  // Where the panel rests on the new page, also when the slide is cut short.
+  atRest();
+  screen_["btn_Firwork_Next"].onTap([this] { fl_btn_Firwork_Next1(); });
+  slideCounter = 0;
+}
+
+void Encyclopedia::atRest() {
+  // Where the panel rests on the page, also when a slide is cut short.
   panel_Encicl_Dannie.setPos(kPanelX - kPageWidth * (currentGalleryItem - 1),
                              panel_Encicl_Dannie.y());
   platform::Control landmark = screen_["container3"], banknote = screen_["container4"];
@@ -69,11 +74,10 @@ void Encyclopedia::endSlide() {
     s_.stage.add(banknote);
   } else {
     s_.stage.remove(landmark);
+    s_.stage.remove(banknote);
   }
   wireArrows();
   arrowsOfPage();
-  screen_["btn_Firwork_Next"].onTap([this] { fl_btn_Firwork_Next1(); });
-  slideCounter = 0;
 }
 
 void Encyclopedia::wireArrows() {
@@ -82,6 +86,7 @@ void Encyclopedia::wireArrows() {
 }
 
 void Encyclopedia::arrowsOfPage() {
+  screen_["page_dots"].set("page", currentGalleryItem);
   platform::Control back = screen_["btn_Left_Items"], next = screen_["btn_Righth_Items"];
   back.setOpacity(currentGalleryItem == 1 ? 0 : 1);
   if (currentGalleryItem == 1) back.clearTap();

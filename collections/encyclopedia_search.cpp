@@ -31,11 +31,7 @@ void Encyclopedia::pageOne() {
   if (sliding()) endSlide();  // a slide is finished before the card goes back
   currentGalleryItem = 1;
   slideCounter = 0;
-  panel_Encicl_Dannie.setPos(505, panel_Encicl_Dannie.y());
-  s_.stage.remove(screen_["container3"]);
-  s_.stage.remove(screen_["container4"]);
-  wireArrows();
-  arrowsOfPage();
+  atRest();
 }
 
 }  // namespace collections

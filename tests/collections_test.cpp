@@ -65,15 +65,20 @@ TEST_F(Achievements, FromTheMenuAndBackWithFirstStartTotals) {
   EXPECT_EQ(row(game), std::vector<std::string>(5, " "));
   EXPECT_EQ(game.number("btn_Buy_D", "opacity"), 0);
   EXPECT_EQ(game.text("txt_Buy_Dostij"), "");
+  EXPECT_EQ(game.text("txt_Dostijeniya"), "Rewards");
+  EXPECT_FALSE(game.number("bonus_row", "chosen"));  // dimmed until a tile is chosen
   EXPECT_EQ(game.ads.events.back(), "Награды ");
   int clicks = game.audio.count("click");
   game.tap("dostij_1");  // tiles, arrows and Buy are silent
+  EXPECT_TRUE(game.number("bonus_row", "chosen"));
   game.tap("btn_Righth_Items");
   game.wait(kSlideMs);
   game.tap("btn_Buy_D");
   EXPECT_EQ(game.audio.count("click"), clicks);
+  game.key(Qt::Key_Escape);  // the back key only clicks here
+  EXPECT_EQ(game.root().N, 9);
   game.tap("btn_Firwork_Next2");
-  EXPECT_EQ(game.audio.count("click"), clicks + 1);
+  EXPECT_EQ(game.audio.count("click"), clicks + 2);
   EXPECT_EQ(game.root().N, 2);
   EXPECT_EQ(game.root().NN, 0);
   EXPECT_TRUE(game.shown("btn_Play"));
@@ -123,6 +128,39 @@ TEST_F(Achievements, TilesShowTheirRowAndTheOfferComesAndGoes) {
   EXPECT_EQ(game.stored("terranom", "Ur_2_dostij"), std::nullopt);
 }
 
+// Each medal shows its level's part of the world and question kind, and a tap
+// names them over the bonus row; the pages are reached by swipes.
+TEST_F(Achievements, EachTileIsItsLevelsPartOfTheWorldAndKind) {
+  struct Case {
+    int tile, page;
+    const char *world, *kind, *continentText, *kindText;
+  } cases[] = {
+      {1, 1, "europe", "capital", "Europe", "Capital of country"},
+      {4, 1, "europe", "population", "Europe", "Population"},
+      {9, 1, "asia", "currency", "Asia", "Currency"},
+      {15, 2, "north_america", "mixed", "North America", "Around the world"},
+      {17, 2, "south_america", "flag", "South America", "Flags"},
+      {23, 3, "oceania", "map", "Australia and Oceania", "Country location on the map"},
+      {30, 3, "africa", "mixed", "Africa", "Around the world"},
+  };
+  returningPlayer(dir());
+  Game game(dir());
+  game.tap("btn_Dostijeniya");
+  int page = 1;
+  for (const Case& c : cases) {
+    for (; page < c.page; ++page) {
+      game.swipe(Swipe::Left);
+      game.wait(kSlideMs);
+    }
+    std::string tile = "dostij_" + std::to_string(c.tile);
+    EXPECT_EQ(game.string(tile, "world"), c.world) << tile;
+    EXPECT_EQ(game.string(tile, "kind"), c.kind) << tile;
+    game.tap(tile);
+    EXPECT_EQ(game.text("txt_Nadpis"), c.continentText) << tile;
+    EXPECT_EQ(game.text("txt_Nadpis1"), c.kindText) << tile;
+  }
+}
+
 TEST_F(Achievements, PurchaseAtThePriceSurvivesARestartOneCoinLessDoesNothing) {
   struct Case {
     int money;
@@ -136,6 +174,9 @@ TEST_F(Achievements, PurchaseAtThePriceSurvivesARestartOneCoinLessDoesNothing) {
       Game game(p);
       game.tap("btn_Dostijeniya");
       game.tap("dostij_5");
+      // Shown either way; drawn muted while the coins held do not reach the price.
+      EXPECT_EQ(game.number("btn_Buy_D", "opacity"), 1);
+      EXPECT_EQ(game.number("btn_Buy_D", "affordable") == 1, c.bought) << c.money;
       game.tap("btn_Buy_D");
       if (c.bought) {
         EXPECT_EQ(game.text("txt_Money"), "0");
@@ -191,6 +232,35 @@ TEST_F(Achievements, ThreePagesByArrowsAndNoExitDuringAMove) {
   game.wait(kSlideMs);
   EXPECT_EQ(centreX(game, "gallery_items1"), page1 - 380);
   game.tap("btn_Firwork_Next2");
+  EXPECT_EQ(game.root().N, 2);
+}
+
+TEST_F(Achievements, SidewaysSwipesPageLikeTheLiveArrows) {
+  struct Step {
+    Swipe swipe;
+    int offset;  // pages from the first, once the move has ended
+  } steps[] = {{Swipe::Right, 0}, {Swipe::Up, 0},   {Swipe::Left, 1},  {Swipe::Down, 1},
+               {Swipe::Left, 2},  {Swipe::Left, 2}, {Swipe::Right, 1}, {Swipe::Right, 0}};
+  returningPlayer(dir());
+  Game game(dir());
+  game.tap("btn_Dostijeniya");
+  double page1 = centreX(game, "gallery_items1");
+  for (const Step& s : steps) {
+    game.swipe(s.swipe);
+    game.swipe(s.swipe);  // a second swipe during the move starts nothing
+    game.wait(kSlideMs);
+    EXPECT_EQ(centreX(game, "gallery_items1"), page1 - 380 * s.offset);
+    EXPECT_EQ(game.number("btn_Left_Items", "opacity"), s.offset > 0 ? 1 : 0);
+    EXPECT_EQ(game.number("btn_Righth_Items", "opacity"), s.offset < 2 ? 1 : 0);
+  }
+  game.swipe(Swipe::Left);
+  game.tap("btn_Firwork_Next2");  // inactive during a move begun by a swipe too
+  EXPECT_EQ(game.root().N, 9);
+  game.wait(kSlideMs);
+  game.tap("btn_Firwork_Next2");
+  EXPECT_EQ(game.root().N, 2);
+  game.swipe(Swipe::Left);  // the main menu does not page
+  game.wait(kSlideMs);
   EXPECT_EQ(game.root().N, 2);
 }
 
@@ -285,12 +355,14 @@ TEST_F(Encyclopedia, PagesBySwipesAndArrowsPicturesAtTheEndOfASlide) {
   EXPECT_EQ(page(*game), 2);
   EXPECT_EQ(centreX(*game, "panel_Encicl_Dannie"), 25);
   EXPECT_EQ(picture(*game), "container3");
+  EXPECT_EQ(game->number("page_dots", "page"), 2);
   game->tap("btn_Righth_Items");
   game->tap("btn_Righth_Items");  // unwired until the slide ends
   game->wait(kSlideMs);
   EXPECT_EQ(page(*game), 3);
   EXPECT_EQ(centreX(*game, "panel_Encicl_Dannie"), -455);
   EXPECT_EQ(picture(*game), "container4");
+  EXPECT_EQ(game->number("page_dots", "page"), 3);
   EXPECT_EQ(game->number("btn_Righth_Items", "opacity"), 0);
   game->swipe(Swipe::Left);  // nothing after page 3
   game->swipe(Swipe::Up);
@@ -335,6 +407,7 @@ TEST_F(Encyclopedia, SearchesFindTheFirstCountryByNameOrCapital) {
     EXPECT_EQ(game->text("txt_Vvod_NameCountry"), c.field);
     EXPECT_EQ(game->text("txt_nameCountry"), c.country.empty() ? before : c.country) << c.typed;
     EXPECT_EQ(page(*game), 1) << c.typed;
+    EXPECT_EQ(game->number("page_dots", "page"), 1) << c.typed;
     EXPECT_EQ(picture(*game), "container2");
     EXPECT_EQ(game->number("btn_Left_Items", "opacity"), 0);
   }
@@ -343,6 +416,9 @@ TEST_F(Encyclopedia, SearchesFindTheFirstCountryByNameOrCapital) {
   EXPECT_EQ(game->text("txt_nameCountry"), "Japan");
   game->key(Qt::Key_Backspace);  // deleting searches too: "ja"
   EXPECT_EQ(game->text("txt_nameCountry"), "Azerbaijan");
+  clearField(*game);
+  game->type("txt_Vvod_NameCountry", "Lon");
+  EXPECT_EQ(game->text("txt_nameCountry"), "Malawi");
 }
 
 TEST_F(Encyclopedia, TheCaretStaysWhereThePlayerTypes) {
@@ -477,6 +553,12 @@ TEST_F(Encyclopedia, EveryPageAndTheBuyOfferFitInEveryLanguage) {
     game.tap("btn_Dostijeniya");
     game.tap("dostij_1");
     EXPECT_EQ(game.textProblems(), std::vector<std::string>{}) << language.tag << " achievements";
+    game.swipe(Swipe::Left);
+    game.wait(kSlideMs);
+    game.swipe(Swipe::Left);
+    game.wait(kSlideMs);
+    game.tap("dostij_23");  // a long part of the world and a long kind
+    EXPECT_EQ(game.textProblems(), std::vector<std::string>{}) << language.tag << " tile 23";
     game.tap("btn_Firwork_Next2");
     game.tap("btn_Enciclopedy");
     for (int page = 2; page <= 3; ++page) {

@@ -2,14 +2,12 @@ import QtQuick
 import ".."
 import "../controls"
 
-// The thirty achievements on three pages, the chosen one's bonus row, the
-// Buy offer and the totals that a finished level pays.
+// The thirty achievements on three pages, the chosen one's level and bonus
+// row, the Buy offer and the totals that a finished level pays.
 Item {
     id: screen
     width: 480
     height: 800
-    readonly property var worlds: ["europe", "asia", "north_america", "south_america", "oceania", "africa"]
-    readonly property var kinds: ["capital", "flag", "map", "currency", "mixed"]
 
     component Amount: Row {  // an icon and its figure
         property alias icon: pic.name
@@ -32,6 +30,17 @@ Item {
     }
 
     Icon { name: "trophy"; x: 24; y: 20; width: 56; height: 56 }
+    Caption {
+        objectName: "txt_Dostijeniya"
+        x: 88
+        y: 24
+        width: 136
+        height: 48
+        font.pixelSize: 26
+        font.bold: true
+        color: Theme.gold
+        horizontalAlignment: Text.AlignLeft
+    }
     Rectangle {
         x: 230
         y: 24
@@ -62,11 +71,29 @@ Item {
                 Medal {
                     required property int index
                     objectName: "dostij_" + (index + 1)
-                    world: screen.worlds[Math.floor(index / 5)]
-                    kind: index === 3 ? "population" : screen.kinds[index % 5]
                     // Two parts of the world per page, one row each.
                     x: Math.floor(index / 10) * 380 + (index % 5) * 76
                     y: 4 + (Math.floor(index / 5) % 2) * 124
+                    Rectangle {  // the level's number, as on the level map
+                        x: 0
+                        y: 0
+                        width: 26
+                        height: 26
+                        radius: 13
+                        color: Theme.paper
+                        border.color: Theme.goldShade
+                        border.width: 2
+                        Caption {
+                            anchors.fill: parent
+                            anchors.margins: 2
+                            text: index + 1
+                            font.pixelSize: 14
+                            font.bold: true
+                            font.family: Theme.figureFamily
+                            color: Theme.ink
+                            wrapMode: Text.NoWrap
+                        }
+                    }
                 }
             }
         }
@@ -88,15 +115,41 @@ Item {
         icon: "next"
     }
 
-    Rectangle {  // the chosen achievement's bonus row
+    Rectangle {  // the chosen achievement: its level and bonus row
+        objectName: "bonus_row"
+        property bool chosen: false  // dimmed until a tile is tapped
         x: 20
-        y: 356
+        y: 352
         width: 440
-        height: 64
+        height: 96
         radius: 20
         color: Theme.paper
+        opacity: chosen ? 1 : 0.5
+        Caption {
+            objectName: "txt_Nadpis"
+            x: 12
+            y: 4
+            width: 196
+            height: 34
+            font.pixelSize: 18
+            font.bold: true
+            color: Theme.ink
+            horizontalAlignment: Text.AlignRight
+        }
+        Rectangle { x: 216; y: 17; width: 8; height: 8; radius: 4; color: Theme.goldShade }
+        Caption {
+            objectName: "txt_Nadpis1"
+            x: 232
+            y: 4
+            width: 196
+            height: 34
+            font.pixelSize: 18
+            color: Theme.ink
+            horizontalAlignment: Text.AlignLeft
+        }
         Row {
-            anchors.centerIn: parent
+            x: (parent.width - width) / 2
+            y: 42
             spacing: 2
             Amount { icon: "heart"; field: "txt_Life_D"; ink: Theme.ink; size: 28 }
             Amount { icon: "xp"; field: "txt_EXP_D"; ink: Theme.ink; size: 28 }
@@ -109,18 +162,19 @@ Item {
         objectName: "crack_particle_holder_31"
         look: "crack"
         x: 240
-        y: 469
+        y: 493
         z: 2
         reach: 130
     }
     GameButton {
         objectName: "btn_Buy_D"
+        property bool affordable: true  // muted while the coins held are too few
         x: 100
-        y: 434
+        y: 458
         width: 280
         height: 70
-        face: Theme.gold
-        shade: Theme.goldShade
+        face: affordable ? Theme.gold : Theme.mist
+        shade: affordable ? Theme.goldShade : Theme.paperShade
         Caption {
             objectName: "txt_Start"
             x: 16
@@ -146,7 +200,7 @@ Item {
 
     Rectangle {  // what a finished level pays now
         x: 20
-        y: 526
+        y: 540
         width: 440
         height: 150
         radius: 22

@@ -126,6 +126,25 @@ Item {
         x: 240 - width / 2
         y: 327 - height / 2
     }
+    Row {  // which of the three pages is in view
+        id: dots
+        objectName: "page_dots"
+        property int page: 1
+        x: 240 - width / 2
+        y: 533
+        spacing: 10
+        Repeater {
+            model: 3
+            Rectangle {
+                required property int index
+                width: 9
+                height: 9
+                radius: 4.5
+                color: dots.page === index + 1 ? Theme.gold : Theme.mist
+                opacity: dots.page === index + 1 ? 1 : 0.45
+            }
+        }
+    }
     RoundButton {
         objectName: "btn_Left_Items"
         x: 4
