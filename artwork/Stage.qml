@@ -11,6 +11,20 @@ Item {
         anchors.fill: parent
         color: Theme.nightDeep
     }
+    Repeater {  // the stage's frame where the window is wider or taller: a soft shade, a gold line
+        model: 4
+        Rectangle {
+            required property int index
+            readonly property real grow: index === 3 ? 1.5 : 14 - index * 4
+            x: stage.x - grow
+            y: stage.y - grow
+            width: 480 * stage.fit + 2 * grow
+            height: 800 * stage.fit + 2 * grow
+            radius: grow
+            color: index === 3 ? Theme.gold : "#000000"
+            opacity: index === 3 ? 0.45 : 0.12 + index * 0.08
+        }
+    }
 
     Item {
         id: stage

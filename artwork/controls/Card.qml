@@ -18,7 +18,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         color: "#000000"
-        opacity: 0.55
+        opacity: 0.7  // dark enough that a panel waiting beneath reads as far behind
     }
     MouseArea {  // what lies beneath gets nothing
         anchors.fill: parent

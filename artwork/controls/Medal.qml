@@ -26,9 +26,9 @@ Item {
             x: (medal.width - width) / 2
             y: 37 - height / 2
             color: "transparent"
-            border.color: "#FFFFFF"
-            border.width: 3
-            opacity: 0.95 - index * 0.22
+            border.color: Theme.gold  // gold reads even through an unearned medal's veil
+            border.width: 4
+            opacity: 1 - index * 0.22
         }
     }
     Rectangle {  // the ribbon's two tails
