@@ -1,5 +1,7 @@
 #include "collections/passport.h"
 
+#include <algorithm>
+
 #include "collections/passport_rules.h"
 
 namespace collections {
@@ -90,7 +92,13 @@ void Passport::textHandler_userCountry() {
   p_.User_country = exactCountry(names, text);
   if (p_.User_country != -1) return;
   std::u16string lower = s_.text.toLowerSimple(text);
-  Panel_pasport["userCountry"].setText(s_.text.utf8(lower));
+  platform::Control input = Panel_pasport["userCountry"];
+  // Text still being composed by an input method is left alone; so is the caret.
+  if (lower != text && input.number("inputMethodComposing") == 0) {
+    double caret = input.number("cursorPosition");
+    input.setText(s_.text.utf8(lower));
+    input.set("cursorPosition", std::min(caret, static_cast<double>(lower.size())));
+  }
   for (std::u16string& n : names) n = s_.text.toLowerSimple(n);
   Suggestions found = suggestCountries(names, lower);
   i_passport = found.i_passport;

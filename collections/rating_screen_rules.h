@@ -7,7 +7,7 @@
 
 namespace collections {
 
-inline constexpr double kFirstRowY = 240;   // centre of position 1 in the list
+inline constexpr double kFirstRowY = 270;   // centre of position 1, below the header
 inline constexpr double kRowStep = 30;      // rows are 30 units apart
 inline constexpr double kPageStep = 200;    // one page of movement
 inline constexpr double kListBottom = 700;  // lowest visible point, above the Back panel

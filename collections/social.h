@@ -1,5 +1,5 @@
 #pragma once
-// Screen 11: the game's own page, its title and artwork, and a way back.
+// Screen 11: the game's own page: its title, its world, what it holds, and a way back.
 #include <functional>
 
 #include "shell/services.h"

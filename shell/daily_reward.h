@@ -19,7 +19,6 @@ class DailyReward {
 
   // `period_Day` is the day of the launch.
   void decide(const platform::LocalDay& period_Day);
-  platform::Control control() const { return Panel_EveryDay_nagrada; }
 
  private:
   void everY_daY_nagradA(const platform::LocalDay& today);

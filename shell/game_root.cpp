@@ -78,8 +78,7 @@ void GameRoot::defineCampaign() {
   campaign_.showLivesPanel = [this] { lives_.showLivesPanel(); };
   campaign_.closeLivesPanel = [this] { s_.stage.remove(lives_.control()); };
   campaign_.openServerError = [this] { serverError_.open(); };
-  if (screens_.defined(ScreenAchievements))
-    campaign_.results.showAchievements = [this] { screens_.show(ScreenAchievements); };
+  campaign_.results.showAchievements = [this] { screens_.show(ScreenAchievements); };
   menu_.showLevelMap = [this] { screens_.show(ScreenLevelMap); };
   lives_.leaveRound = [this] { campaign_.Uborka_musora(); };
   lives_.restartQuestion = [this] { campaign_.quiz.restartQuestion(); };
@@ -151,8 +150,6 @@ void GameRoot::onDownKey() {
 
 void GameRoot::fl_Deactivate() { sounds_.setMusicVolume(0); }
 
-void GameRoot::fl_Activate() {
-  sounds_.setMusicVolume(Stored{s_.terranom}.number("volumeControl", 0, 1).value_or(1));
-}
+void GameRoot::fl_Activate() { sounds_.restoreMusicVolume(); }
 
 }  // namespace shell

@@ -9,7 +9,8 @@ namespace shell {
 
 inline constexpr int kRegenerationCap = 20;
 inline constexpr int kVideoLives = 10;
-inline constexpr int kLifePrice = 200;
+inline constexpr int kLifePrice = 200;  // coins for kBoughtLives
+inline constexpr int kBoughtLives = 1;
 
 struct OfflineInput {
   std::optional<int> lives;               // stored Zhizni

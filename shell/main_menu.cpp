@@ -29,21 +29,29 @@ void MainMenu::enter(platform::Control screen, const platform::LocalDay& period_
     panels_.languages.showButton(texts_.Datchik_Vibor_Language());
   else
     panels_.languages.poyavlenie_Tabl_Language();
+  showProgress();
+  if (N_ == 1) panels_.reward.decide(period_Day);  // once per launch
+  N_ = 2;
+  wire();
+  showExperience();
+  automat_smena_Language();
+  screen_["btn_Play"].onTap([this] { fl_btn_Play(); });
+}
+
+void MainMenu::showProgress() {
   reloadProgress(p_, s_.terranom);
   bar_.setLevel(p_);
   bar_.setMoney(p_);
   bar_.setLives(p_);
-  bar_.setCounter(std::to_string(p_.Uroven_User) + " / 31");
-  if (N_ == 1) panels_.reward.decide(period_Day);
-  N_ = 2;
-  wire();
+  bar_.setCounter(fraction(p_.Uroven_User, kLevelCount));
+}
+
+// After the reward, whose experience the bar then shows.
+void MainMenu::showExperience() {
   p_.percent = experienceShare(p_);
   s_.terranom.set("percent", *p_.percent);
   bar_.setExperienceFill(*p_.percent);
   bar_.setExperienceText(p_);
-  bar_.setLabels(texts_[6], texts_[7]);
-  automat_smena_Language();
-  screen_["btn_Play"].onTap([this] { fl_btn_Play(); });
 }
 
 void MainMenu::wire() {
@@ -81,7 +89,6 @@ void MainMenu::wire() {
     leaveWithoutLanguageButton();
     if (showEncyclopedia) showEncyclopedia();
   });
-  screen_["btn_Smena_Imeni"].onTap([] {});
 }
 
 void MainMenu::leaveWithoutLanguageButton() {

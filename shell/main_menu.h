@@ -6,8 +6,10 @@
 #include "shell/countries.h"
 #include "shell/daily_reward.h"
 #include "shell/player.h"
+#include "shell/rate_panel.h"
+#include "shell/reminder.h"
 #include "shell/services.h"
-#include "shell/settings_panels.h"
+#include "shell/settings_panel.h"
 #include "shell/sounds.h"
 #include "shell/status_bar.h"
 #include "shell/texts.h"
@@ -36,6 +38,8 @@ class MainMenu {
   void automat_smena_Language();
 
  private:
+  void showProgress();
+  void showExperience();
   void wire();
   void leaveWithoutLanguageButton();
   void fl_btn_Play();

@@ -1,20 +1,6 @@
 #include "shell/player.h"
 
-#include <cmath>
-
 namespace shell {
-
-std::optional<double> Stored::number(const char* key, double lo, double hi) const {
-  auto v = store.number(key);
-  if (!v || !std::isfinite(*v) || *v < lo || *v > hi) return std::nullopt;
-  return v;
-}
-
-std::optional<int> Stored::whole(const char* key, double lo, double hi) const {
-  auto v = number(key, lo, hi);
-  if (!v) return std::nullopt;
-  return static_cast<int>(std::trunc(*v));
-}
 
 double experienceShare(const Player& p) {
   if (p.User_Level <= 1) return p.i / p.Ur_percent_total;
@@ -26,20 +12,21 @@ namespace {
 
 constexpr double kMaxExperience = 1e15;
 
-void loadExperience(Player& p, const Stored& s) {
-  auto total = s.number("Ur_percent_total", 100, kMaxExperience);
-  // Experience is kept whenever it is stored: a daily reward before the first
-  // right answer must not be lost at the next start.
-  if (auto i = s.number("i", -kMaxExperience, kMaxExperience)) p.i = *i;
-  if (!total) {
-    if (!s.store.has("i")) p.i = 10;
-    p.Ur_percent = 10;
-    p.Ur_percent_total = 100;
-    return;
-  }
-  p.Ur_percent_total = *total;
+// The experience keys, each taken when it is stored in a usable form.
+void readExperience(Player& p, const Stored& s) {
+  if (auto v = s.number("i", -kMaxExperience, kMaxExperience)) p.i = *v;
   if (auto v = s.number("percent", -1e9, 1e9)) p.percent = *v;
   if (auto v = s.number("Ur_percent", -1e11, 1e11)) p.Ur_percent = *v;
+  if (auto v = s.number("Ur_percent_total", 100, kMaxExperience)) p.Ur_percent_total = *v;
+}
+
+void loadExperience(Player& p, const Stored& s) {
+  if (s.number("Ur_percent_total", 100, kMaxExperience)) return readExperience(p, s);
+  // A new player. Experience is kept whenever it is stored: a daily reward
+  // before the first right answer must not be lost at the next start.
+  p.i = s.number("i", -kMaxExperience, kMaxExperience).value_or(10);
+  p.Ur_percent = 10;
+  p.Ur_percent_total = 100;
 }
 
 }  // namespace
@@ -66,7 +53,7 @@ void loadPlayer(Player& p, platform::Store& terranom, platform::Store& time) {
   loadExperience(p, s);
   if (auto level = s.whole("User_Level", 1, 64)) {
     p.User_Level = *level;
-    p.Uroven_User = s.whole("Uroven_User", 1, 31).value_or(1);
+    p.Uroven_User = s.whole("Uroven_User", 1, kLevelCount).value_or(1);
   } else {
     p.User_Level = 1;
     p.Uroven_User = 1;
@@ -80,21 +67,16 @@ void loadPlayer(Player& p, platform::Store& terranom, platform::Store& time) {
     p.sec = t.number("sec", 1, 1e6).value_or(20);
   } else {
     time.set("sec", 20.0);
+    time.set("min_Live", 20.0);
   }
-  if (!t.number("min_Live", 1, 1e6)) time.set("min_Live", 20.0);
 }
 
 void reloadProgress(Player& p, const platform::Store& terranom) {
   Stored s{terranom};
   if (auto level = s.whole("User_Level", 1, 64)) p.User_Level = *level;
-  if (auto level = s.whole("Uroven_User", 1, 31)) p.Uroven_User = *level;
-  if (auto ur = s.number("Ur_percent", -1e11, 1e11)) {
-    p.Ur_percent = *ur;
-    if (auto i = s.number("i", -kMaxExperience, kMaxExperience)) p.i = *i;
-    if (auto v = s.number("percent", -1e9, 1e9)) p.percent = *v;
-    if (auto v = s.number("Ur_percent_total", 100, kMaxExperience)) p.Ur_percent_total = *v;
-  }
-  if (auto v = s.number("Vibor_Urovnya", 1, 31)) p.Vibor_Urovnya = *v;
+  if (auto level = s.whole("Uroven_User", 1, kLevelCount)) p.Uroven_User = *level;
+  if (s.number("Ur_percent", -1e11, 1e11)) readExperience(p, s);
+  if (auto v = s.number("Vibor_Urovnya", 1, kLevelCount)) p.Vibor_Urovnya = *v;
 }
 
 }  // namespace shell

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/store.h"
+#include "shell/stored.h"
 
 namespace shell {
 
@@ -26,15 +27,7 @@ struct Player {
   double min_Live = 20, sec_Live = 0, min = 0, sec = 20;
 };
 
-// Values read from a store count only when they have the form and range the
-// game can use; anything else counts as absent.
-struct Stored {
-  const platform::Store& store;
-  std::optional<double> number(const char* key, double lo, double hi) const;
-  std::optional<int> whole(const char* key, double lo, double hi) const;
-};
-
-inline constexpr double kIntMin = -2147483648.0, kIntMax = 2147483647.0;
+inline constexpr int kLevelCount = 31;  // campaign levels, free play the last
 
 // Experience bar fill: the share of the current level's span.
 double experienceShare(const Player& p);

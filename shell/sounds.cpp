@@ -9,6 +9,10 @@ namespace shell {
 
 namespace {
 constexpr int kLoops = 100;
+// A switch that was never set counts as on.
+double storedVolume(const platform::Store& terranom, const char* key) {
+  return Stored{terranom}.number(key, 0, 1).value_or(1);
+}
 constexpr const char* kLevelTracks[] = {
     "level_thinking",  "level_asia",   "level_north_america", "level_south_america",
     "level_australia", "level_africa", "level_drums"};
@@ -26,9 +30,8 @@ Sounds::Sounds(platform::Audio& audio, platform::Store& terranom)
 }
 
 void Sounds::start() {
-  Stored s{terranom_};
-  volumeControl = s.number("volumeControl", 0, 1).value_or(1);
-  volumeControl_sound = s.number("volumeControl_sound", 0, 1).value_or(1);
+  volumeControl = storedVolume(terranom_, "volumeControl");
+  volumeControl_sound = storedVolume(terranom_, "volumeControl_sound");
   menuMusic();
   // The start-up click follows the effects volume like every other: a player
   // who switched sounds off hears nothing.
@@ -64,6 +67,8 @@ void Sounds::setMusicVolume(double v) {
   volumeControl = v;
   audio_.setVolume(channel, v);
 }
+
+void Sounds::restoreMusicVolume() { setMusicVolume(storedVolume(terranom_, "volumeControl")); }
 
 void Sounds::setEffectsVolume(double v) {
   volumeControl_sound = v;

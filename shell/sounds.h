@@ -27,6 +27,7 @@ class Sounds {
   double musicVolume() const { return volumeControl; }
   double effectsVolume() const { return volumeControl_sound; }
   void setMusicVolume(double v);    // applied to the music playing
+  void restoreMusicVolume();        // the player's setting again, after focus comes back
   void setEffectsVolume(double v);  // applied to the newest effect
 
  private:

@@ -26,8 +26,6 @@ class StatusBar {
   // Everything a screen entry writes.
   void refresh(const Player& p, double share);
 
-  platform::Control control() const { return muv_panel; }
-
  private:
   platform::Stage& stage_;
   platform::Control muv_panel;  // the status bar

@@ -15,8 +15,6 @@ class Texts {
   int Datchik_Vibor_Language() const { return pack_.index; }  // language index
   const localization::LanguagePack& pack() const { return pack_; }
   void apply(const localization::LanguagePack& pack) { pack_ = pack; }
-  // The stored choice replaces the index before its pack is applied.
-  void setIndex(int index) { pack_.index = index; }
 
  private:
   localization::LanguagePack pack_;

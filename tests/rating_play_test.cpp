@@ -195,6 +195,11 @@ TEST_F(Rating, EveryPageHasItsPlaceAndTheLastRowComesIntoView) {
   game.tap("btn_Reiting");
   registerAs(game, "Explorer");
   ASSERT_TRUE(game.until([&] { return onRating(game); }));
+  // The paging's measures are the artwork's: row 1 just below the header, the
+  // lowest visible point above the Back panel.
+  EXPECT_EQ(collections::kFirstRowY - collections::kRowStep / 2,
+            game.number("Panel_TOP_1000", "height") + 3);
+  EXPECT_LE(collections::kListBottom, game.number("Panel_Perehod_Nazad_Reiting", "y"));
   // Level 1, below all 1000: outside the list.
   EXPECT_EQ(game.text("currentuser"), "1000+");
   EXPECT_EQ(game.text("currentuser1"), "Explorer");
@@ -214,6 +219,67 @@ TEST_F(Rating, EveryPageHasItsPlaceAndTheLastRowComesIntoView) {
   EXPECT_EQ(game.number("container10", "y"), collections::pageOffset(pages));
   double lastRowBottom = collections::kFirstRowY + 999 * collections::kRowStep + 15;
   EXPECT_LE(lastRowBottom + game.number("container10", "y"), collections::kListBottom);
+}
+
+TEST_F(Rating, ACountryTypedInFullIsTakenAsTypedOnlyInScriptsWithoutLetterCase) {
+  // Every typed change that is no name lower-cases the field: with letter case
+  // the player picks the suggestion, which carries the name as the table has it.
+  struct Case {
+    int language;
+    bool pick;
+    bool registered;
+  } cases[] = {
+      {0, false, false}, {0, true, true}, {19, false, false}, {28, false, true}, {1, false, true}};
+  for (const Case& c : cases) {
+    QTemporaryDir d;
+    std::filesystem::path p = d.path().toStdString();
+    writeStore(p, "terranom", {{"Smena_Languge", c.language}});
+    writeStore(p, "Time", rewardedToday());
+    Game game(p);
+    Rest rest{game};
+    std::string ghana =
+        game.root().texts().pack().names[static_cast<int>(localization::Continent::Africa)][kGhana];
+    game.tap("btn_Nastroiki");
+    game.tap("btn_Pasport");
+    game.type("username", "Typist");
+    game.type("userCountry", ghana);
+    EXPECT_EQ(game.text("userCountry") == ghana, c.registered && !c.pick) << c.language;
+    if (c.pick) {
+      ASSERT_EQ(game.text("Dinam_txt_nameCountry_1"), ghana) << c.language;
+      game.tap("Dinam_txt_nameCountry_1");
+    }
+    game.type("userEmail", "t@example.org");
+    game.tap("loginbtn");
+    ASSERT_TRUE(game.until([&] {
+      return !game.shown("loginbtn") || game.number("krestik_Country", "opacity") == 1;
+    })) << c.language;
+    EXPECT_EQ(game.storedText("terranom", "_username").has_value(), c.registered) << c.language;
+    EXPECT_EQ(game.stored("terranom", "User_country"),
+              c.registered ? std::optional<double>(kGhana) : std::nullopt)
+        << c.language;
+  }
+}
+
+TEST_F(Rating, TheCountryFieldKeepsTheCaretAndLeavesComposedTextAlone) {
+  Game game(dir());
+  Rest rest{game};
+  game.tap("btn_Nastroiki");
+  game.tap("btn_Pasport");
+  game.type("userCountry", "Gana");
+  EXPECT_EQ(game.text("userCountry"), "gana");
+  for (int k = 0; k < 3; ++k) game.key(Qt::Key_Left);
+  game.type("userCountry", "H");
+  EXPECT_EQ(game.text("userCountry"), "ghana");
+  EXPECT_EQ(game.number("userCountry", "cursorPosition"), 2);
+  EXPECT_EQ(game.text("Dinam_txt_nameCountry_1"), "Ghana");
+
+  game.keys(QKeySequence::SelectAll);
+  game.compose("GH", "a");  // "GH" committed, "a" still being composed
+  EXPECT_EQ(game.text("userCountry"), "GH");
+  EXPECT_TRUE(game.number("userCountry", "inputMethodComposing"));
+  EXPECT_EQ(game.text("Dinam_txt_nameCountry_1"), "Ghana");  // suggested all the same
+  game.compose("ana", "");
+  EXPECT_EQ(game.text("userCountry"), "ghana");
 }
 
 TEST_F(Rating, RegisteringFromSettingsClosesThePassportAndConnectsNowhere) {
@@ -254,6 +320,8 @@ TEST_F(Rating, SocialPageShowsTheTitleAndLeadsBack) {
   game.tap("btn_FaceBook");
   EXPECT_EQ(game.root().N, 11);
   EXPECT_EQ(game.text("txt_Name_app"), "Ruravadid");
+  EXPECT_EQ(game.text("txt_Name_app2"), "Around the world");
+  EXPECT_EQ(game.text("txt_social_rating"), "Rating");
   EXPECT_TRUE(game.shown("txt_Zhizni"));  // the menu's status bar stays over it
   game.tap("btn_Back");
   EXPECT_EQ(game.root().N, 2);

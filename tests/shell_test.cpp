@@ -76,6 +76,9 @@ TEST_F(Shell, ClosingTheRewardOpensTheSettings) {
   game.tap("exit_panel_Every_Nagrada");
   EXPECT_TRUE(game.shown("txt_naastroiki"));
   EXPECT_EQ(game.text("txt_naastroiki"), "Settings");
+  game.tap("btn_Privacy_Policy");
+  EXPECT_EQ(game.system.links.back(), "qrc:/docs/privacy.html");
+  EXPECT_TRUE(game.shown("txt_naastroiki"));  // the game stays where it is
   game.tap("btn_Save_Nastroiki");
   EXPECT_FALSE(game.shown("txt_naastroiki"));
 }
@@ -153,17 +156,34 @@ TEST_F(Shell, ARefusedConsentIsRememberedAndSilencesAnalytics) {
 }
 
 TEST_F(Shell, LivesPanelRestoresALifeForCoins) {
-  writeStore(dir(), "terranom", {{"Zhizni", 0}, {"Money", 199}});
-  writeStore(dir(), "Time", rewardedToday());
-  Game game(dir());
-  game.tap("btn_Play");
-  ASSERT_TRUE(game.shown("txt_Izrashodovali"));
-  EXPECT_EQ(game.text("txt_Izrashodovali"), "Are your lives over?");
-  game.tap("btn_VosstanovitZhizni_money");  // 199 coins: nothing but the click
-  EXPECT_TRUE(game.shown("txt_Izrashodovali"));
-  EXPECT_EQ(game.text("txt_Money"), "199");
-  game.tap("Ex");
-  EXPECT_FALSE(game.shown("txt_Izrashodovali"));
+  struct Case {
+    int coins;
+    std::string lives, money;  // after the tap on Buy
+    bool stillOpen;
+  } cases[] = {{199, "0", "199", true}, {200, "1", "0", false}};
+  for (const Case& c : cases) {
+    QTemporaryDir d;
+    std::filesystem::path p = d.path().toStdString();
+    writeStore(p, "terranom", {{"Zhizni", 0}, {"Money", c.coins}});
+    writeStore(p, "Time", rewardedToday());
+    Game game(p);
+    game.tap("btn_Play");
+    ASSERT_TRUE(game.shown("txt_Izrashodovali"));
+    EXPECT_EQ(game.text("txt_Izrashodovali"), "Are your lives over?");
+    // The panel states the trade that the button makes.
+    int price = std::stoi(game.text("txt_life_price"));
+    EXPECT_EQ(game.text("txt_coin_lives"), "+1");
+    game.tap("btn_VosstanovitZhizni_money");
+    EXPECT_EQ(game.text("txt_Zhizni"), c.lives) << c.coins << " coins";
+    EXPECT_EQ(game.text("txt_Money"), c.money) << c.coins << " coins";
+    EXPECT_EQ(game.shown("txt_Izrashodovali"), c.stillOpen) << c.coins << " coins";
+    if (c.stillOpen) {
+      game.tap("Ex");
+    } else {
+      EXPECT_EQ(c.coins - std::stoi(c.money), price);
+    }
+    EXPECT_FALSE(game.shown("txt_Izrashodovali"));
+  }
 }
 
 TEST_F(Shell, VideoGivesTenLivesThenWaitsForThePeriod) {
@@ -171,10 +191,12 @@ TEST_F(Shell, VideoGivesTenLivesThenWaitsForThePeriod) {
   writeStore(dir(), "Time", rewardedToday());
   Game game(dir());
   game.tap("btn_Play");
+  std::string offered = game.text("txt_video_lives");
   game.tap("video_Zhizn");
   ASSERT_TRUE(game.ads.onGranted);
   game.ads.onGranted();
   game.wait(2100);
+  EXPECT_EQ(offered, "+10");
   EXPECT_EQ(game.text("txt_Zhizni"), "10");
   EXPECT_EQ(game.stored("terranom", "Zhizni"), 10);
   EXPECT_EQ(game.stored("terranom", "video_popoln_10_zhizney"), 0);
@@ -205,6 +227,35 @@ TEST_F(Shell, LifeTickRegeneratesEvery1199Seconds) {
   EXPECT_EQ(game.stored("terranom", "Zhizni"), 20);
   game.wait(1199 * 1000);
   EXPECT_EQ(game.text("txt_Zhizni"), "20");  // the cap: regeneration stops at 20
+}
+
+TEST_F(Shell, TheCountdownShowsOnlyWhileALifeIsOnItsWay) {
+  struct Case {
+    int stored;  // lives before the day's reward adds one
+    std::string countdown;
+  } cases[] = {{18, "20:00"}, {19, ""}};
+  for (const Case& c : cases) {
+    QTemporaryDir d;
+    std::filesystem::path p = d.path().toStdString();
+    writeStore(p, "terranom", {{"Zhizni", c.stored}});
+    Game game(p);
+    game.wait(1000);
+    EXPECT_EQ(game.text("txt_time_test"), c.countdown) << c.stored << " lives stored";
+  }
+}
+
+TEST_F(Shell, ACountdownThatEndsAwayFromTheMenuIsNotLeftStanding) {
+  writeStore(dir(), "terranom", {{"Zhizni", 18}});
+  Game game(dir());  // 19 after the reward
+  game.tap("exit_panel_Every_Nagrada");
+  game.tap("btn_Save_Nastroiki");
+  game.wait(2000);
+  ASSERT_EQ(game.text("txt_time_test"), "19:59");
+  game.tap("btn_Play");
+  game.wait(2 * 1200 * 1000);  // the life to the cap, then the period end that stops the tick
+  game.key(Qt::Key_Escape);
+  EXPECT_EQ(game.text("txt_Zhizni"), "20");
+  EXPECT_EQ(game.text("txt_time_test"), "");
 }
 
 TEST_F(Shell, BackKeyOnTheMenuOnlyClicks) {

@@ -6,6 +6,7 @@
 
 #include "localization/languages.h"
 #include "platform/qt/display_order.h"
+#include "rating/service.h"
 #include "tests/campaign_play.h"
 #include "tests/game_fixture.h"
 #include "tests/store_files.h"
@@ -22,8 +23,56 @@ struct Place {
   std::function<void(Game&)> go;
   bool fresh = false;  // a first start, whose daily reward stands open
   bool noLives = false;
-  int level = 0;  // a level unlocked and chosen on the level map
+  int level = 0;        // a level unlocked and chosen on the level map
+  bool rivals = false;  // other players on the rating, and the player at level 48
 };
+
+// Names of 20 characters in wide letters, wide digits and mixed scripts, with
+// levels of many wide digits: rows, podium and the own line all fill up.
+void seedRivals(const std::filesystem::path& dir) {
+  const std::pair<const char*, int> rivals[] = {
+      {"WWWWWWWWWWWWWWWWWWWW", 888888},
+      {"مستكشف الخرائط العظي", 88888},
+      {"地図探検家世界一周旅行者東京大阪京都名古", 8888},
+      {"ஆராய்ச்சியாளர் உலகம", 888},
+      {"Ωmega Ñandú 808 جهان", 88},
+      {"88888888888888888888", 48},
+      {"अन्तर्राष्ट्रीय खिला", 8},
+  };
+  rating::Service s(QString::fromStdString((dir / "rating.sqlite").string()), "ruravadid");
+  int k = 0;
+  for (const auto& [name, level] : rivals) {
+    QJsonObject save{{"game", "ruravadid"},
+                     {"user", QString::fromUtf8(name)},
+                     {"secret", QString(63, '0') + QString::number(++k)},
+                     {"level", level},
+                     {"flag", (k * 37) % 197},
+                     {"mail", "m"}};
+    ASSERT_EQ(s.handle("save", QJsonDocument(save).toJson().toStdString()).status, 200) << name;
+  }
+}
+
+// Registers from the Rating button, as a player does: the pack's own name of
+// Ghana typed in full, then picked from the suggestions where the game offers
+// it (a typed name is lower-cased in scripts with letter case).
+void registerForTheRating(Game& g) {
+  const std::string ghana = g.root().texts().pack().names[static_cast<int>(Continent::Africa)][8];
+  g.tap("btn_Reiting");
+  g.type("username", "ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ");
+  g.type("userCountry", ghana);
+  for (const char* s :
+       {"Dinam_txt_nameCountry_1", "Dinam_txt_nameCountry_2", "Dinam_txt_nameCountry_3"})
+    if (g.shown(s) && g.text(s) == ghana) {
+      g.tap(s);
+      break;
+    }
+  g.type("userEmail", "player@example.org");
+  g.tap("loginbtn");
+  ASSERT_TRUE(g.until([&] { return g.shown("currentuser") && g.shown("tName"); }))
+      << "the rating list never came";
+  EXPECT_NE(g.text("currentuser"), "1000+") << "the player is among the rows";
+  g.until([] { return false; }, 300);  // flags decode, press animations end
+}
 
 const Place kPlaces[] = {
     {"daily reward", [](Game&) {}, true},
@@ -99,6 +148,7 @@ const Place kPlaces[] = {
        EXPECT_EQ(g.root().N, 3);
      },
      false, false, 31},
+    {"rating", registerForTheRating, false, false, 0, true},
 };
 
 std::string joined(const std::vector<std::string>& lines) {
@@ -139,6 +189,10 @@ TEST_P(EveryLanguage, TextsFitAndFontsServe) {
       terranom["Vibor_Urovnya"] = place.level;
     }
     if (!fallback) terranom["Smena_Languge"] = language.index;
+    if (place.rivals) {
+      terranom["User_Level"] = 48;
+      seedRivals(p);
+    }
     writeStore(p, "terranom", terranom);
     if (!place.fresh) writeStore(p, "Time", rewardedToday());
     Game game(p, {fallback ? "xu" : "en"});

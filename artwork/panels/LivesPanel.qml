@@ -32,16 +32,41 @@ Card {
             font.pixelSize: 22
             font.bold: true
         }
-        Caption { text: "+10"; x: 240; width: 70; height: parent.height; font.pixelSize: 26; font.bold: true; color: Theme.paper }
+        Caption {
+            objectName: "txt_video_lives"
+            font.family: Theme.figureFamily
+            x: 240
+            width: 70
+            height: parent.height
+            font.pixelSize: 26
+            font.bold: true
+            color: Theme.paper
+            wrapMode: Text.NoWrap
+        }
     }
-    Caption {
-        objectName: "txt_time_video"
-        x: 40
+    Row {  // until the video comes back
+        anchors.horizontalCenter: parent.horizontalCenter
         y: 290
-        width: 320
         height: 30
-        font.pixelSize: 18
-        color: Theme.mist
+        spacing: 6
+        Icon {
+            name: "clock"
+            width: 22
+            height: 22
+            anchors.verticalCenter: parent.verticalCenter
+            visible: countdown.text.length > 0
+        }
+        Caption {
+            id: countdown
+            objectName: "txt_time_video"
+            font.family: Theme.figureFamily
+            width: 64
+            height: parent.height
+            font.pixelSize: 18
+            color: Theme.mist
+            horizontalAlignment: Text.AlignLeft
+            wrapMode: Text.NoWrap
+        }
     }
     GameButton {
         objectName: "btn_VosstanovitZhizni_money"
@@ -63,11 +88,41 @@ Card {
         Row {
             x: 136
             height: parent.height
-            spacing: 6
-            Caption { text: "+1"; width: 44; height: parent.height; font.pixelSize: 24; font.bold: true; color: Theme.ink }
+            spacing: 4
+            Caption {
+                objectName: "txt_coin_lives"
+                font.family: Theme.figureFamily
+                width: 44
+                height: parent.height
+                font.pixelSize: 24
+                font.bold: true
+                color: Theme.ink
+                wrapMode: Text.NoWrap
+            }
             Icon { name: "heart"; width: 32; height: 32; anchors.verticalCenter: parent.verticalCenter }
-            Caption { text: "200"; width: 56; height: parent.height; font.pixelSize: 24; font.bold: true; color: Theme.ink }
-            Icon { name: "coin"; width: 30; height: 30; anchors.verticalCenter: parent.verticalCenter }
+        }
+        Rectangle {  // the price, on dark so that the coin stands out from the gold
+            x: 222
+            width: 90
+            height: 44
+            radius: 22
+            anchors.verticalCenter: parent.verticalCenter
+            color: Theme.night
+            Row {
+                anchors.centerIn: parent
+                spacing: 4
+                Caption {
+                    objectName: "txt_life_price"
+                    font.family: Theme.figureFamily
+                    width: 46
+                    height: 40
+                    font.pixelSize: 22
+                    font.bold: true
+                    color: Theme.gold
+                    wrapMode: Text.NoWrap
+                }
+                Icon { name: "coin"; width: 28; height: 28; anchors.verticalCenter: parent.verticalCenter }
+            }
         }
     }
     RoundButton {

@@ -6,6 +6,7 @@ import "../controls"
 Card {
     id: root
     cardHeight: 560
+    ScriptFonts { id: scripts }
     component Field: Item {
         id: field
         property alias input: input
@@ -25,6 +26,7 @@ Card {
             anchors.leftMargin: 14
             anchors.rightMargin: 50
             verticalAlignment: TextInput.AlignVCenter
+            font.family: scripts.fontFor(text)
             font.pixelSize: 22
             color: Theme.ink
             clip: true
@@ -63,19 +65,19 @@ Card {
             required property var modelData
             required property int index
             x: 30
-            y: 80 + index * 112
+            y: 76 + index * 112
             width: 340
-            height: 100
-            Caption {
+            height: 104
+            Caption {  // tall enough for Arabic and Indic lines at full size
                 objectName: modelData.label
                 width: 340
-                height: 34
+                height: 40
                 font.pixelSize: 20
                 color: Theme.mist
                 horizontalAlignment: Text.AlignLeft
             }
             Field {
-                y: 38
+                y: 42
                 crossName: modelData.cross
                 input.objectName: modelData.field
             }

@@ -40,7 +40,7 @@ Card {
             required property var modelData
             required property int index
             x: 40
-            y: 172 + index * 88
+            y: 166 + index * 78
             width: 320
             height: 76
             RoundButton {
@@ -66,17 +66,27 @@ Card {
             }
         }
     }
-    Row {
+    Item {
         x: 40
-        y: 446
-        spacing: 24
-        RoundButton { objectName: "btn_Nastroi_GDPR"; icon: "shield"; width: 72; height: 72 }
+        y: 400
+        width: 320
+        height: 76
         RoundButton { objectName: "btn_Privacy_Policy"; icon: "document"; width: 72; height: 72 }
+        Caption {
+            objectName: "txt_Privacy_Policy"
+            x: 90
+            width: 230
+            height: parent.height
+            font.pixelSize: 22
+            horizontalAlignment: Text.AlignLeft
+        }
     }
+    // The same shield heads the consent panel that this opens.
+    RoundButton { objectName: "btn_Nastroi_GDPR"; icon: "shield"; x: 40; y: 500; width: 72; height: 72 }
     GameButton {
         objectName: "btn_Save_Nastroiki"
         x: 250
-        y: 440
+        y: 494
         width: 110
         height: 84
         face: Theme.gold

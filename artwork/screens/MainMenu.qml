@@ -7,15 +7,14 @@ Item {
     width: 480
     height: 800
 
-    GameButton {
+    Rectangle {  // the player's name: shown, not a button, for a tap on it does nothing
         objectName: "btn_Smena_Imeni"
         x: 20
         y: 36
         width: 220
         height: 52
         radius: 26
-        face: Theme.panel
-        shade: Theme.nightDeep
+        color: Theme.panel
         Icon { name: "passport"; width: 30; height: 30; x: 12; anchors.verticalCenter: parent.verticalCenter }
         Caption {
             objectName: "txt_Name_User"

@@ -1,6 +1,7 @@
 import QtQuick
 import ".."
 import "../controls"
+import "../panels"
 
 // Screen 10: the top players, the podium and the player's own place. The
 // list is one view over the rows; the game moves `container10` a page at a
@@ -11,6 +12,11 @@ Item {
     height: 800
     property string rows: "[]"
     readonly property var model: JSON.parse(rows)
+    readonly property int headerHeight: 252
+    readonly property int podiumTop: 82
+    readonly property int podiumHeight: 166
+
+    ScriptFonts { id: scripts }
 
     Item {
         objectName: "container10"
@@ -29,7 +35,7 @@ Item {
         height: 800
         interactive: false
         model: screen.model
-        topMargin: 225
+        topMargin: screen.headerHeight + 3
         bottomMargin: 100
         cacheBuffer: 240
         function follow() { contentY = -container.y - topMargin }
@@ -42,9 +48,9 @@ Item {
             Rectangle {
                 objectName: "Frame_videlenie"
                 visible: modelData.me
-                x: 20
+                x: 16
                 y: 1
-                width: 440
+                width: 448
                 height: 28
                 radius: 8
                 color: Qt.rgba(1, 0.76, 0.27, 0.28)
@@ -55,18 +61,19 @@ Item {
                 objectName: "tPos"
                 text: modelData.pos
                 textFormat: Text.PlainText
-                x: 24
-                width: 64
+                x: 20
+                width: 52
                 height: 30
                 verticalAlignment: Text.AlignVCenter
                 fontSizeMode: Text.Fit
                 minimumPixelSize: Theme.minTextSize
                 horizontalAlignment: Text.AlignRight
+                font.family: Theme.figureFamily
                 font.pixelSize: 17
                 color: Theme.mist
             }
             Rectangle {  // the flag on a white card
-                x: 134
+                x: 82
                 y: 4
                 width: 31
                 height: 21
@@ -83,12 +90,15 @@ Item {
                 objectName: "tName"
                 text: modelData.name
                 textFormat: Text.PlainText
-                x: 178
-                width: 200
+                x: 124
+                width: 258
                 height: 30
                 verticalAlignment: Text.AlignVCenter
+                // Names in any script start at the flag, as the column does.
+                horizontalAlignment: Text.AlignLeft
                 fontSizeMode: Text.Fit
                 minimumPixelSize: Theme.minTextSize
+                font.family: scripts.fontFor(modelData.name)
                 font.pixelSize: 18
                 font.bold: modelData.me
                 color: Theme.paper
@@ -97,13 +107,14 @@ Item {
                 objectName: "tLevel"
                 text: modelData.level
                 textFormat: Text.PlainText
-                x: 380
-                width: 70
+                x: 386
+                width: 72
                 height: 30
                 verticalAlignment: Text.AlignVCenter
                 fontSizeMode: Text.Fit
                 minimumPixelSize: Theme.minTextSize
                 horizontalAlignment: Text.AlignRight
+                font.family: Theme.figureFamily
                 font.pixelSize: 18
                 font.bold: true
                 color: Theme.gold
@@ -111,13 +122,16 @@ Item {
         }
     }
 
-    Item {  // the header: own place and the podium; the list runs beneath it
+    // The header: column captions, the player's own line and the podium;
+    // the list runs beneath it. Captions and names get room for the tall
+    // lines of Arabic and Indic scripts, and podium names two lines.
+    Item {
         objectName: "Panel_TOP_1000"
         visible: false
         x: 0
         y: 0
         width: 480
-        height: 222
+        height: screen.headerHeight
         Rectangle { anchors.fill: parent; color: Theme.night }
         Rectangle { x: 0; y: parent.height - 2; width: 480; height: 2; color: Qt.rgba(1, 0.76, 0.27, 0.5) }
         component Label: Text {
@@ -129,22 +143,25 @@ Item {
             font.pixelSize: 16
             color: Theme.mist
         }
-        Label { objectName: "txt_position"; x: 20; y: 8; width: 120; height: 20 }
-        Label { objectName: "txt_name_User"; x: 150; y: 8; width: 200; height: 20 }
-        Label { objectName: "txt_uroven_User"; x: 360; y: 8; width: 100; height: 20 }
-        Rectangle { x: 20; y: 30; width: 440; height: 34; radius: 10; color: Theme.panel }
-        Label { objectName: "currentuser"; x: 20; y: 30; width: 120; height: 34; font.pixelSize: 20; font.bold: true; color: Theme.gold }
-        Label { objectName: "currentuser1"; x: 150; y: 30; width: 200; height: 34; font.pixelSize: 20; font.bold: true; color: Theme.paper }
-        Label { objectName: "currentuser2"; x: 360; y: 30; width: 100; height: 34; font.pixelSize: 20; font.bold: true; color: Theme.gold }
-        // The podium: place 1 in the middle, 2 on the left, 3 on the right.
+        // The columns of the rows below: position and flag, name, level.
+        component ColumnCaption: Label { y: 4; height: 30; wrapMode: Text.WordWrap }
+        ColumnCaption { objectName: "txt_position"; x: 8; width: 112 }
+        ColumnCaption { objectName: "txt_name_User"; x: 124; width: 258 }
+        ColumnCaption { objectName: "txt_uroven_User"; x: 386; width: 86 }
+        Rectangle { x: 16; y: 36; width: 448; height: 42; radius: 12; color: Theme.panel }
+        Label { objectName: "currentuser"; x: 16; y: 36; width: 100; height: 42; font.pixelSize: 20; font.bold: true; font.family: Theme.figureFamily; color: Theme.gold }
+        Label { objectName: "currentuser1"; x: 124; y: 36; width: 258; height: 42; font.pixelSize: 20; font.bold: true; color: Theme.paper }
+        Label { objectName: "currentuser2"; x: 386; y: 36; width: 78; height: 42; font.pixelSize: 20; font.bold: true; font.family: Theme.figureFamily; color: Theme.gold }
+        // The podium: place 1 in the middle, 2 on the left, 3 on the right;
+        // each place's flag stands above its name, drawn over the header.
         Repeater {
-            model: [{ place: 2, x: 20, h: 44 }, { place: 1, x: 170, h: 64 }, { place: 3, x: 320, h: 30 }]
+            model: [{ place: 2, x: 20, h: 40 }, { place: 1, x: 170, h: 56 }, { place: 3, x: 320, h: 28 }]
             Item {
                 required property var modelData
                 x: modelData.x
-                y: 74
+                y: screen.podiumTop
                 width: 140
-                height: 146
+                height: screen.podiumHeight
                 Rectangle {
                     x: 10
                     width: 120
@@ -155,38 +172,42 @@ Item {
                     Text {
                         anchors.centerIn: parent
                         text: modelData.place
-                        font.pixelSize: 22
+                        font.family: Theme.figureFamily
+                        font.pixelSize: 20
                         font.bold: true
                         color: modelData.place === 1 ? Theme.ink : Theme.paper
                     }
                 }
                 Label {
                     objectName: "currentuser_" + modelData.place + "_mesto_name"
-                    y: 146 - modelData.h - 44
+                    y: screen.podiumHeight - modelData.h - 72
                     width: 140
-                    height: 22
+                    height: 48
                     font.pixelSize: 16
                     font.bold: true
                     color: Theme.paper
-                    elide: Text.ElideRight
-                    fontSizeMode: Text.FixedSize
+                    wrapMode: Text.Wrap
                 }
                 Label {
                     objectName: "currentuser_" + modelData.place + "_mesto_Score"
-                    y: 146 - modelData.h - 22
+                    y: screen.podiumHeight - modelData.h - 24
                     width: 140
-                    height: 20
+                    height: 24
                     font.pixelSize: 15
+                    font.bold: true
+                    font.family: Theme.figureFamily
                     color: Theme.gold
                 }
             }
         }
     }
-    component PodiumFlag: Rectangle {  // 135 x 90 at 0.3: a white card with the flag
+    component PodiumFlag: Rectangle {  // a white card with the flag, 3 : 2
         property alias source: picture.source
+        property int rise  // the pedestal's height
         visible: false
-        width: 40
-        height: 27
+        width: 48
+        height: 32
+        y: screen.podiumTop + screen.podiumHeight - rise - 72 - 36
         color: "#FFFFFF"
         border.color: Theme.paperShade
         Image {
@@ -197,9 +218,9 @@ Item {
             fillMode: Image.PreserveAspectFit
         }
     }
-    PodiumFlag { objectName: "bmp1"; x: 220; y: 80 }
-    PodiumFlag { objectName: "bmp2"; x: 70; y: 100 }
-    PodiumFlag { objectName: "bmp3"; x: 370; y: 114 }
+    PodiumFlag { objectName: "bmp1"; x: 216; rise: 56 }
+    PodiumFlag { objectName: "bmp2"; x: 66; rise: 40 }
+    PodiumFlag { objectName: "bmp3"; x: 366; rise: 28 }
 
     Item {
         objectName: "Panel_Perehod_Nazad_Reiting"

@@ -1,0 +1,29 @@
+#pragma once
+// Whether the player lets the game note how they play; a refusal is kept.
+#include "localization/artwork_words.h"
+#include "shell/services.h"
+#include "shell/sounds.h"
+#include "shell/texts.h"
+
+namespace shell {
+
+class ConsentPanel {
+ public:
+  ConsentPanel(Services& s, Sounds& sounds, const Texts& texts,
+               const localization::ArtworkWords& words);
+  void poyavlenie_Panel_GDPR();
+  // The start-up's opt-in, which a remembered refusal overrides.
+  void optInAtStart();
+  void _onOptInRequiredCallback();
+  void _onOptInNotRequiredCallback();
+
+ private:
+  void answer(bool accepted);
+  Services& s_;
+  Sounds& sounds_;
+  const Texts& texts_;
+  const localization::ArtworkWords& words_;
+  platform::Control Panel_GDPR;  // data-consent panel
+};
+
+}  // namespace shell

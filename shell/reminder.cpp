@@ -1,0 +1,14 @@
+#include "shell/reminder.h"
+
+#include "shell/player.h"
+
+namespace shell {
+
+void Reminder::schedule(int delay) { s_.ads.scheduleNotification(texts_[27], texts_[2], delay); }
+
+void Reminder::onPermissionGranted_LocalNotification() {
+  if (Stored{s_.terranom}.whole("notification", 0, 1) == 0) return;
+  schedule(3600);
+}
+
+}  // namespace shell
