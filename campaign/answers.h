@@ -31,7 +31,6 @@ class Answers {
   // _timer_test: starting a running timer changes nothing.
   void startTimer();
   void stopTimer();
-  bool timerRunning() const;
   // The allowance: "Time" sec, 20 when absent.
   double allowance() const;
   platform::Control badge() const { return txt_Verno; }
@@ -39,6 +38,7 @@ class Answers {
   platform::Control display() const { return Test_time; }
 
  private:
+  bool timerRunning() const;
   void on_timer_test();
   void timeOut();
   void loseLife();

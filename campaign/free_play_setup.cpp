@@ -3,11 +3,15 @@
 #include <cmath>
 #include <string>
 
+#include "shell/screens.h"
+
 namespace campaign {
 
 using platform::Control;
 
 namespace {
+
+constexpr double kNotReady = 0.4;  // Play's opacity while no part of the world is chosen
 
 struct Button {
   const char* name;
@@ -39,7 +43,7 @@ FreePlaySetup::FreePlaySetup(const RoundScreen& c) : c_(c) {}
 
 void FreePlaySetup::ScreenFreePlaySetup(Control screen) {
   screen_ = screen;
-  c_.N = 3;
+  c_.N = shell::ScreenFreePlaySetup;
   c_.bar.showAtBottom();
   c_.p.percent = shell::experienceShare(c_.p);
   c_.s.terranom.set("percent", *c_.p.percent);
@@ -49,6 +53,7 @@ void FreePlaySetup::ScreenFreePlaySetup(Control screen) {
   screen_["txt_Chast_Sveta"].setText(c_.texts[9]);
   c_.round.fon_indikator.fill(0);
   c_.round.fon_indikator_Vibor_Uroven = FreeWorld;
+  showReady();
   for (int c = 0; c < 6; ++c) {
     const Button& b = kContinents[c];
     Control button = screen_[b.name];
@@ -82,6 +87,13 @@ void FreePlaySetup::toggle(int c) {
   int& chosen = c_.round.fon_indikator[c];
   chosen = chosen == 1 ? 0 : 1;
   screen_[kContinents[c].name].setFlag("chosen", chosen == 1);
+  showReady();
+}
+
+void FreePlaySetup::showReady() {
+  // Play starts nothing until a part of the world is chosen, and says so.
+  bool ready = !chosenContinents(c_.round).empty();
+  screen_["btn_Start"].setOpacity(ready ? 1 : kNotReady);
 }
 
 void FreePlaySetup::choose(int kind) {
@@ -97,19 +109,20 @@ void FreePlaySetup::fl_btn_PlayFlag_3() {
   takeDownButtons();
   c_.bar.remove();
   c_.round.initialCount = static_cast<int>(c_.pool.size());
-  if (show) show(c_.round.fon_indikator_Vibor_Uroven == FreeFlags ? 4 : 6);
+  bool flags = flagRound(kFreePlay, c_.round.fon_indikator_Vibor_Uroven);
+  if (show) show(flags ? shell::ScreenFlagQuiz : shell::ScreenAnswerQuiz);
 }
 
 void FreePlaySetup::fl_btn_Nazad_3() {
   c_.sounds.click();
   takeDownButtons();
-  if (show) show(5);
+  if (show) show(shell::ScreenLevelMap);
 }
 
 void FreePlaySetup::leaveToMainMenu() {
   takeDownButtons();
   c_.bar.remove();
-  if (show) show(2);
+  if (show) show(shell::ScreenMainMenu);
 }
 
 void FreePlaySetup::takeDownButtons() {

@@ -26,6 +26,7 @@ class FreePlaySetup {
  private:
   void toggle(int continent);
   void choose(int kind);
+  void showReady();
   void fl_btn_PlayFlag_3();
   void fl_btn_Nazad_3();
   void takeDownButtons();

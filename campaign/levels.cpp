@@ -1,5 +1,7 @@
 #include "campaign/levels.h"
 
+#include "shell/screens.h"
+
 namespace campaign {
 
 int continentSlot(int n) {
@@ -24,10 +26,30 @@ int kindSlot(int n) {
   return 27;
 }
 
+Kind roundKind(int n, int freeKind) {
+  if (n != kFreePlay) return level(n).kind;
+  switch (freeKind) {
+    case FreeCapital:
+      return Kind::Capital;
+    case FreeFlags:
+      return Kind::Flags;
+    case FreeLocation:
+      return Kind::Location;
+    case FreeCurrency:
+      return Kind::Currency;
+    default:
+      return Kind::World;
+  }
+}
+
+bool mixedRound(int n, int freeKind) { return roundKind(n, freeKind) == Kind::World; }
+bool flagRound(int n, int freeKind) { return roundKind(n, freeKind) == Kind::Flags; }
+
 int startScreen(int n) {
-  if (n == kFreePlay) return 3;
-  Kind k = level(n).kind;
-  return k == Kind::Flags || k == Kind::World ? 4 : 6;
+  if (n == kFreePlay) return shell::ScreenFreePlaySetup;
+  // A mixed level opens with its one flag question.
+  bool flags = flagRound(n, NoFreeKind) || mixedRound(n, NoFreeKind);
+  return flags ? shell::ScreenFlagQuiz : shell::ScreenAnswerQuiz;
 }
 
 }  // namespace campaign

@@ -90,4 +90,11 @@ enum FreeKind : int {
   FreeWorld
 };
 
+// The kind of a round of `level`; free play (31) takes `freeKind`.
+Kind roundKind(int level, int freeKind);
+// Whether the round mixes its kinds (levels 5, 10, ..., 30, free-play World).
+bool mixedRound(int level, int freeKind);
+// Whether the round asks for flags (flag levels, free-play Flags).
+bool flagRound(int level, int freeKind);
+
 }  // namespace campaign

@@ -27,26 +27,7 @@ constexpr Question kMixed[12] = {
     {PictureKind::Landmark, Column::Name, S, S, H, 0, false},
 };
 
-Kind roundKind(int level, int freeKind) {
-  if (level != kFreePlay) return campaign::level(level).kind;
-  switch (freeKind) {
-    case FreeCapital:
-      return Kind::Capital;
-    case FreeFlags:
-      return Kind::Flags;
-    case FreeLocation:
-      return Kind::Location;
-    case FreeCurrency:
-      return Kind::Currency;
-    default:
-      return Kind::World;
-  }
-}
-
 }  // namespace
-
-bool mixedRound(int level, int freeKind) { return roundKind(level, freeKind) == Kind::World; }
-bool flagRound(int level, int freeKind) { return roundKind(level, freeKind) == Kind::Flags; }
 
 Question textQuestion(int level, int freeKind, int rightSoFar) {
   switch (roundKind(level, freeKind)) {

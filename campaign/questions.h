@@ -24,11 +24,6 @@ struct Question {
 // with `rightSoFar` right answers; the mixed rounds change kind with them.
 Question textQuestion(int level, int freeKind, int rightSoFar);
 
-// Whether the round mixes its kinds (levels 5, 10, ..., 30, free-play World).
-bool mixedRound(int level, int freeKind);
-// Whether the round's questions are flag questions (flag levels, free-play Flags).
-bool flagRound(int level, int freeKind);
-
 // One option of a text-answer question as the check sees it.
 struct OptionFacts {
   int position;                 // in the pool
@@ -43,5 +38,7 @@ bool rightOption(const OptionFacts& option, const OptionFacts& asked, bool curre
 const std::string& cell(const shell::CombinedRow& row, Column c);
 // A card line's text.
 std::string line(const shell::CombinedRow& row, Line how, const std::string& fact);
+// Whether the line stands for the fact asked about ("?" or "???").
+inline bool masked(Line how) { return how == Line::Unknown || how == Line::Hidden; }
 
 }  // namespace campaign

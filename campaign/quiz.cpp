@@ -1,9 +1,9 @@
 #include "campaign/quiz.h"
 
-#include <algorithm>
 #include <string>
 
 #include "campaign/quiz_places.h"
+#include "shell/screens.h"
 
 namespace campaign {
 
@@ -28,14 +28,9 @@ Quiz::Quiz(shell::Services& s, shell::Player& p, Round& round, Answers& answers,
       N_(N),
       Btn_Podskaz(s.stage.create("panels/HintButton")),
       Panel_vopros(s.stage.create("panels/QuestionLabel")) {
-  Btn_Podskaz.setOpacity(1);
   Btn_Podskaz.setPos(416, 24);
   Panel_vopros.setPos(-253, 232);
-  answers_.onTimeOut = [this] {
-    // The first question of a mixed level stays open: only a right answer ends it.
-    if (flags_ && mixedRound(level(), r_.fon_indikator_Vibor_Uroven)) return;
-    startSlideOut();
-  };
+  answers_.onTimeOut = [this] { timeOut(); };
 }
 
 void Quiz::ScreenFlagQuiz(Control screen) { enter(screen, true); }
@@ -44,8 +39,11 @@ void Quiz::ScreenAnswerQuiz(Control screen) { enter(screen, false); }
 void Quiz::enter(Control screen, bool flags) {
   screen_ = screen;
   flags_ = flags;
+  picture_ = screen_["Karta"];
+  for (int k = 0; flags && k < 4; ++k)
+    flagSlots_[k] = screen_["flag_slot_" + std::to_string(k + 1)];
   s_.ads.showBanner();
-  N_ = flags ? 4 : 6;
+  N_ = flags ? shell::ScreenFlagQuiz : shell::ScreenAnswerQuiz;
   bar_.showAtTop();
   r_.Verno_NUMBER = 0;
   bar_.refresh(p_, shell::experienceShare(p_));
@@ -80,11 +78,16 @@ void Quiz::nextQuestion() {
   else
     layTextQuestion();
   s_.stage.add(Btn_Podskaz);
+  Btn_Podskaz.setOpacity(1);
   Btn_Podskaz.onTap([this] { fl_Btn_Podskaz(); });
   s_.stage.add(answers_.display());
   answers_.startTimer();
   for (int k = 0; k < 4; ++k) option(k).onTap([this, k] { tap(k); });
-  open_ = true;
+}
+
+void Quiz::spendHint() {
+  Btn_Podskaz.clearTap();
+  Btn_Podskaz.setOpacity(kSpentHint);  // looks spent until the next question
 }
 
 void Quiz::layFlagQuestion() {
@@ -93,11 +96,11 @@ void Quiz::layFlagQuestion() {
     const shell::Country& c = *row(r_.draw.options[k]).facts;
     option(k).setPos(kFlagSlots[k].x, kFlagSlots[k].y);
     option(k).setFlag("visible", true);
-    pictures_.show(pictures_.of(PictureKind::Flag, c.continent, c.index), option(k)["slot"]);
+    pictures_.show(pictures_.of(PictureKind::Flag, c.continent, c.index), flagSlots_[k]);
     cover(k).setPos(kFlagSlots[k].x, kFlagSlots[k].y);
   }
   pictures_.show(pictures_.of(PictureKind::Map, asked.facts->continent, asked.facts->index),
-                 screen_["Karta"]);
+                 picture_);
   screen_["txt_Stolica"].setText(asked.Stolica);
   screen_["txt_Naselenie"].setText(asked.facts->Naseleniye);
   screen_["txt_NameCountry"].setText(asked.NameCountry);
@@ -113,109 +116,20 @@ void Quiz::layTextQuestion() {
         cell(row(r_.draw.options[k]), q_.options));
     cover(k).setPos(kCardSlots[k].x + (k % 2 ? 0 : 1), kCardSlots[k].y);
   }
-  pictures_.show(pictures_.of(q_.picture, asked.facts->continent, asked.facts->index),
-                 screen_["Karta"]);
-  screen_["txt_Stolica"].setText(line(asked, q_.capital, asked.Stolica));
-  screen_["txt_Naselenie"].setText(line(asked, q_.population, asked.facts->Naseleniye));
-  screen_["txt_NameCountry"].setText(line(asked, q_.name, asked.NameCountry));
+  pictures_.show(pictures_.of(q_.picture, asked.facts->continent, asked.facts->index), picture_);
+  auto card = [this, &asked](const char* name, Line how, const std::string& fact) {
+    screen_[name].setText(line(asked, how, fact));
+    screen_[name].setFlag("masked", masked(how));
+  };
+  card("txt_Stolica", q_.capital, asked.Stolica);
+  card("txt_Naselenie", q_.population, asked.facts->Naseleniye);
+  card("txt_NameCountry", q_.name, asked.NameCountry);
   if (q_.labelSlot) {
     Panel_vopros["txt_panel_vopros"].setText(texts_[q_.labelSlot]);
     Panel_vopros.setPos(-253, 232);
     s_.stage.add(Panel_vopros);
     s_.tweens.to(Panel_vopros, {240, 232, {}, {}}, 1.0, platform::Ease::OutBack);
   }
-}
-
-void Quiz::startSlideOut() {
-  open_ = false;
-  Btn_Podskaz.clearTap();  // a question that is over takes no hint
-  if (slide_ && s_.scheduler.active(slide_)) return;
-  ticks_ = 0;
-  slide_ = s_.scheduler.every(45, [this] { slideTick(); });
-}
-
-void Quiz::slideTick() {
-  auto moveX = [this](int k, double dx) { option(k).setPos(option(k).x() + dx, option(k).y()); };
-  moveX(0, -20);
-  if (option(0).x() < 100) moveX(1, 20);
-  if (option(1).x() > 380) moveX(2, -40);
-  if (option(2).x() < 100) moveX(3, 40);
-  double allowance = answers_.allowance();
-  if (p_.sec > 0 && p_.sec <= allowance) {
-    Control badge = answers_.badge();
-    badge.setOpacity(badge.opacity() - 0.05);
-    badge.set("sx", badge.number("sx") * 1.06);
-    badge.set("sy", badge.number("sy") * 1.07);
-    p_.sec = allowance;
-  } else {
-    p_.sec = allowance + 1;
-  }
-  if (++ticks_ == 20) questionEnd();
-}
-
-void Quiz::takeDownQuestion() {
-  s_.scheduler.cancel(slide_);
-  slide_ = 0;
-  answers_.hideBadge();
-  screen_["text_prav"].setFlag("visible", false);
-  screen_["text_prav"].setOpacity(1);
-  for (int k = 0; k < 4; ++k) {
-    option(k).setFlag("visible", false);
-    option(k).setFlag("correct", false);
-    option(k).setOpacity(1);
-    option(k).clearTap();
-    cover(k).setFlag("visible", false);
-    cover(k).setOpacity(1);
-  }
-  screen_["Karta"].setFlag("visible", true);
-}
-
-void Quiz::questionEnd() {
-  p_.sec = answers_.allowance();
-  takeDownQuestion();
-  bool mixed = mixedRound(level(), r_.fon_indikator_Vibor_Uroven);
-  if (mixed && flags_) {
-    Btn_Podskaz.clearTap();
-    if (show) show(6);
-    return;
-  }
-  if (mixed) {
-    s_.tweens.stop(Panel_vopros);
-    Panel_vopros.setPos(-253, 232);
-    s_.stage.remove(Panel_vopros);
-    bar_.setCounter(counter());
-    return goOnOrEnd(r_.Verno_Otvet != 12);
-  }
-  consumeAsked();
-  bar_.setCounter(counter());
-  if (freePlay()) return goOnOrEnd(r_.Verno_Otvet != 12);
-  goOnOrEnd(roundGoesOn(static_cast<int>(pool_.size()), r_.initialCount));
-}
-
-void Quiz::consumeAsked() {
-  int asked = r_.draw.askedPosition();
-  r_.lastAsked = row(asked).facts;
-  pool_.erase(pool_.begin() + asked);
-  if (!freePlay() || pool_.size() >= 4) return;
-  // A small free-play pool starts again from the chosen parts of the world,
-  // without the country just asked.
-  pool_ = countries_.combine(chosenContinents(r_));
-  std::erase_if(pool_, [this](const shell::CombinedRow& c) { return c.facts == r_.lastAsked; });
-}
-
-void Quiz::goOnOrEnd(bool goOn) {
-  if (goOn)
-    nextQuestion();
-  else
-    roundEnd();
-}
-
-void Quiz::roundEnd() {
-  s_.stage.remove(Btn_Podskaz);
-  s_.stage.remove(answers_.display());
-  Btn_Podskaz.clearTap();
-  answers_.stopTimer();
-  if (show) show(7);
 }
 
 void Quiz::leave() {
@@ -225,9 +139,8 @@ void Quiz::leave() {
   answers_.stopTimer();
   s_.stage.remove(Btn_Podskaz);
   s_.stage.remove(answers_.display());
-  Btn_Podskaz.clearTap();
+  spendHint();
   takeDownQuestion();
-  open_ = false;
 }
 
 void Quiz::restartQuestion() {

@@ -24,13 +24,12 @@ class Quiz {
        shell::Sounds& sounds, const shell::Texts& texts, const shell::CountryTables& countries,
        shell::Pictures& pictures, std::vector<shell::CombinedRow>& pool, int& N);
 
-  std::function<void(int)> show;            // switches screens
-  std::function<void()> fl_btn_Nazad;       // Back on the quiz card
-  std::function<void(int, int)> celebrate;  // a fanfare-worthy moment at (x, y)
+  std::function<void(int)> show;       // switches screens
+  std::function<void()> fl_btn_Nazad;  // Back on the quiz card
 
   void ScreenFlagQuiz(platform::Control screen);
   void ScreenAnswerQuiz(platform::Control screen);
-  // Takes the quiz down for leaving the round; true when it was shown.
+  // Takes the quiz down for leaving the round.
   void leave();
   // A rewarded video on an open question: its full time again.
   void restartQuestion();
@@ -44,6 +43,8 @@ class Quiz {
   void tap(int k);
   void wrongPick(int k);
   void fl_Btn_Podskaz();
+  void spendHint();
+  void timeOut();
   void startSlideOut();
   void slideTick();
   void questionEnd();
@@ -71,8 +72,11 @@ class Quiz {
   std::vector<shell::CombinedRow>& pool_;  // the working tables
   int& N_;
   platform::Control screen_;
+  // The question picture and the four flag slots, one handle each for the
+  // whole screen: Pictures knows a slot again only by the same handle.
+  platform::Control picture_;
+  std::array<platform::Control, 4> flagSlots_;
   bool flags_ = false;  // screen 4
-  bool open_ = false;   // the question takes answers and a hint
   Question q_{};
   platform::Control Btn_Podskaz;   // hint, 50 coins
   platform::Control Panel_vopros;  // question label of the mixed rounds

@@ -22,7 +22,7 @@ void Quiz::tap(int k) {
   if (!isRight(k)) return wrongPick(k);
   answers_.right();
   for (int j = 0; j < 4; ++j) option(j).clearTap();
-  screen_["text_prav"].setOpacity(0);
+  if (flags_) screen_["text_prav"].setOpacity(0);
   for (int j = 0; j < 4; ++j) cover(j).setOpacity(0);
   option(k).setFlag("correct", true);
   startSlideOut();
@@ -46,8 +46,8 @@ void Quiz::wrongPick(int k) {
 
 void Quiz::fl_Btn_Podskaz() {
   sounds_.click();
-  Btn_Podskaz.clearTap();  // one hint per question, also when the coins are short
-  if (!open_ || p_.Money < kHintPrice) return;
+  spendHint();  // one hint per question, also when the coins are short
+  if (p_.Money < kHintPrice) return;
   p_.Money -= kHintPrice;
   s_.terranom.set("Money", static_cast<double>(p_.Money));
   bar_.setMoney(p_);

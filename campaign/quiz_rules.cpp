@@ -47,7 +47,7 @@ Draw drawOptions(int n, int level, const std::function<double()>& random) {
 }
 
 int roundTotal(int level, int initialCount) {
-  if (level == kFreePlay || mixedLevel(level)) return 12;
+  if (level == kFreePlay || mixedRound(level, NoFreeKind)) return 12;
   double share = level >= 16 && level <= 19 ? 0.46 : level >= 6 && level <= 9 ? 0.42 : 0.43;
   return static_cast<int>(std::lround(initialCount * share));
 }
@@ -67,7 +67,5 @@ std::string questionCountdown(double seconds) {
   int s = seconds < 0 ? 0 : static_cast<int>(seconds);
   return "0:" + std::string(s < 10 ? "0" : "") + std::to_string(s);
 }
-
-bool mixedLevel(int n) { return n >= 1 && n <= 30 && level(n).kind == Kind::World; }
 
 }  // namespace campaign

@@ -41,7 +41,4 @@ int experienceGain(int level, int streak);
 // "0:21", "0:09"; a countdown below zero shows 0:00.
 std::string questionCountdown(double seconds);
 
-// Levels whose rounds mix the kinds question by question.
-bool mixedLevel(int level);
-
 }  // namespace campaign

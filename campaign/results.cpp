@@ -4,13 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include "shell/screens.h"
+
 namespace campaign {
 
 using platform::Control;
-
-namespace {
-std::string plus(double v) { return "+" + std::to_string(static_cast<long long>(v)); }
-}  // namespace
 
 Results::Results(shell::Services& s, shell::Player& p, Round& round, shell::StatusBar& bar,
                  shell::Sounds& sounds, const shell::Texts& texts, shell::RatePanel& rate, int& N,
@@ -30,13 +28,17 @@ Results::Results(shell::Services& s, shell::Player& p, Round& round, shell::Stat
   Zvezda_512.setPos(240, 400);
 }
 
+std::string Results::bonusText(double sum) {
+  return "+" + std::to_string(static_cast<long long>(sum));
+}
+
 void Results::ScreenResults(Control screen) {
   screen_ = screen;
   bool first = NN_ == 0;
   if (first) played_ = static_cast<int>(p_.Vibor_Urovnya.value_or(1));
   s_.ads.hideBanner();
   wireVideo();
-  N_ = 7;
+  N_ = shell::ScreenResults;
   if (first) {
     bar_.remove();
     sounds_.stopMusic();
@@ -64,17 +66,6 @@ void Results::ScreenResults(Control screen) {
   storeProgress();
   if (first) burst();
   NN_ = 0;
-}
-
-void Results::wireVideo() {
-  s_.stage.add(btn_na_1_5);
-  if (TT == 1) {
-    btn_na_1_5.onTap([this] { fl_btn_na_1_5(); });
-    btn_na_1_5.setOpacity(1);
-  } else {
-    btn_na_1_5.clearTap();
-    btn_na_1_5.setOpacity(0.2);
-  }
 }
 
 void Results::headline() {
@@ -118,9 +109,9 @@ void Results::payOut() {
 }
 
 void Results::bonusTexts() {
-  screen_["txt_Life_D"].setText(plus(p_.Life_D));
-  screen_["txt_EXP_D"].setText(plus(p_.EXP_D));
-  screen_["txt_Money_D"].setText(plus(p_.Money_D));
+  screen_["txt_Life_D"].setText(bonusText(p_.Life_D));
+  screen_["txt_EXP_D"].setText(bonusText(p_.EXP_D));
+  screen_["txt_Money_D"].setText(bonusText(p_.Money_D));
   screen_["txt_TimeLive_D"].setText(
       std::to_string(static_cast<int>(std::floor(p_.TimeLive_D * 20))) + ":00");
   screen_["txt_TimeRound_D"].setText(
@@ -146,43 +137,12 @@ void Results::fl_btn_Firwork_Next() {
   btn_na_1_5.clearTap();
   s_.stage.remove(btn_na_1_5);
   TT = 1;
-  if (show) show(5);
+  if (show) show(shell::ScreenLevelMap);
 }
 
 void Results::fl_btn_Firwork_Dostij() {
-  if (!showAchievements) return;  // the achievements screen is not there yet
   s_.stage.remove(btn_na_1_5);
-  showAchievements();
-}
-
-void Results::fl_btn_na_1_5() {
-  if (!s_.ads.rewardedReady()) {
-    if (openServerError) openServerError();
-    return;
-  }
-  s_.ads.showRewarded([this] { onRewardGranted_1_5(); }, [] {}, [] {});
-}
-
-void Results::onRewardGranted_1_5() {
-  btn_na_1_5.clearTap();
-  btn_na_1_5.setOpacity(0.2);
-  TT = 0;
-  p_.i += p_.EXP_D;
-  s_.terranom.set("i", p_.i);
-  if (screen_.alive()) screen_["txt_EXP_D"].setText(plus(2 * p_.EXP_D));
-  i_poluch_opit = static_cast<int>(p_.EXP_D);
-  poluchenie_opita();
-}
-
-void Results::poluchenie_opita() {
-  Zvezda_512.setScale(0.1);
-  Zvezda_512["txt_opit"].setText("+" + std::to_string(i_poluch_opit));
-  s_.stage.add(Zvezda_512);
-  Control star = Zvezda_512;
-  s_.tweens.to(star, {240, 400, 1, 0}, 2.0, platform::Ease::Out, [this, star] {
-    s_.stage.remove(star);
-    star.setOpacity(1);
-  });
+  if (showAchievements) showAchievements();
 }
 
 void Results::burst() { bursts_.play(screen_["firework1_21"], 42, 2.5); }

@@ -2,13 +2,14 @@
 // Screen 7: the round's counts and stars, the unlock of the next level and
 // the end-of-level bonuses, with the double-experience video.
 #include <functional>
+#include <string>
 
 #include "campaign/achievement_rows.h"
 #include "campaign/round.h"
 #include "shell/particles.h"
 #include "shell/player.h"
+#include "shell/rate_panel.h"
 #include "shell/services.h"
-#include "shell/settings_panels.h"
 #include "shell/sounds.h"
 #include "shell/status_bar.h"
 #include "shell/texts.h"
@@ -22,7 +23,7 @@ class Results {
           int& NN);
 
   std::function<void(int)> show;           // switches screens
-  std::function<void()> showAchievements;  // Rewards; unset while that screen is missing
+  std::function<void()> showAchievements;  // Rewards
   std::function<void()> openServerError;   // no video ready
 
   void ScreenResults(platform::Control screen);
@@ -42,6 +43,7 @@ class Results {
   void onRewardGranted_1_5();
   void poluchenie_opita();
   void burst();
+  static std::string bonusText(double sum);  // "+45"
 
   shell::Services& s_;
   shell::Player& p_;

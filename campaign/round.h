@@ -22,7 +22,6 @@ struct Round {
   // SoufAmerica, Australiya, Africa.
   std::array<int, 6> fon_indikator{};
   Draw draw{{1, 2, 3, 4}, 0};  // Sluch1..Sluch4 and Sluch5
-  const shell::Country* lastAsked = nullptr;
 };
 
 // The chosen parts of the world in the free-play order.

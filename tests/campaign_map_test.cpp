@@ -79,11 +79,14 @@ TEST_F(CampaignMap, FreePlaySetupChoosesPartsOfTheWorldAndOneKind) {
   auto& r = game.root().campaign().round;
   EXPECT_EQ(r.fon_indikator_Vibor_Uroven, 5);
   EXPECT_EQ(game.number("btn_World", "chosen"), 1);
-  game.tap("btn_Start");  // nothing chosen: the screen stays
+  game.tap("btn_Start");  // nothing chosen: the screen stays, Play looks not ready
   EXPECT_EQ(f.N(), 3);
+  EXPECT_LT(game.number("btn_Start", "opacity"), 1);
   game.tap("btn_Asia");
+  EXPECT_EQ(game.number("btn_Start", "opacity"), 1);
   game.tap("btn_Asia");
   EXPECT_EQ(game.number("btn_Asia", "chosen"), 0);
+  EXPECT_LT(game.number("btn_Start", "opacity"), 1);
   game.tap("btn_Flags");
   game.tap("btn_Currency");
   EXPECT_EQ(game.number("btn_Flags", "chosen"), 0);

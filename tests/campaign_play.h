@@ -1,6 +1,7 @@
 #pragma once
 // A player on the real stage who knows the right answer (the game's own draw)
 // and taps like a finger: the right option, a wrong one, or none at all.
+#include <set>
 #include <string>
 
 #include "tests/game_fixture.h"
@@ -52,10 +53,21 @@ struct Finger {
     g.tap("btn_Start_ChastSveta");
     g.wait(50);
   }
+  // The pictures the question shows: the asked country's, and on the flag
+  // quiz the four flags, each drawn and no two alike.
+  void expectPicturesShown() {
+    std::set<std::string> flags;
+    EXPECT_NE(g.string("Karta", "source"), "");
+    if (N() != 4) return;
+    for (int k = 1; k <= 4; ++k) flags.insert(g.string("flag_slot_" + std::to_string(k), "source"));
+    EXPECT_EQ(flags.size(), 4u);
+    EXPECT_FALSE(flags.contains(""));
+  }
   // Right answers until the round ends; the number of questions asked.
   int playRoundRight() {
     int questions = 0;
     while (inQuiz() && questions < 60) {
+      expectPicturesShown();
       right();
       ++questions;
     }

@@ -135,13 +135,15 @@ TEST_F(CampaignRounds, BackAndTheBackKeyInMidAnimationLeaveWithoutResults) {
 }
 
 TEST_F(CampaignRounds, AHintTakesFiftyCoinsOnlyForAnOpenQuestion) {
-  settledPlayer(dir(), {{"Money", 200}});
+  settledPlayer(dir(), {{"Money", 100}});
   Game game(dir());
   Finger f{game};
   f.openMap();
   f.start();
+  EXPECT_EQ(game.number("Btn_Podskaz", "opacity"), 1);
   game.tap("Btn_Podskaz");
-  EXPECT_EQ(game.stored("terranom", "Money"), 150);
+  EXPECT_EQ(game.stored("terranom", "Money"), 50);
+  EXPECT_LT(game.number("Btn_Podskaz", "opacity"), 1);  // spent for this question
   int right = f.rightOption(), partner = 3 - right;
   for (int k = 0; k < 4; ++k) {
     double o = game.number(f.option(k), "opacity");
@@ -151,14 +153,20 @@ TEST_F(CampaignRounds, AHintTakesFiftyCoinsOnlyForAnOpenQuestion) {
       EXPECT_LT(o, 1) << k;
   }
   game.tap("Btn_Podskaz");  // one hint a question
-  EXPECT_EQ(game.stored("terranom", "Money"), 150);
+  EXPECT_EQ(game.stored("terranom", "Money"), 50);
   game.tap(f.option(right));
   game.wait(200);
   game.tap("Btn_Podskaz");  // the question is over: nothing is taken
-  EXPECT_EQ(game.stored("terranom", "Money"), 152);
+  EXPECT_EQ(game.stored("terranom", "Money"), 52);
   game.wait(800);
+  EXPECT_EQ(game.number("Btn_Podskaz", "opacity"), 1);
   game.tap("Btn_Podskaz");  // the next question has its own
-  EXPECT_EQ(game.stored("terranom", "Money"), 102);
+  EXPECT_EQ(game.stored("terranom", "Money"), 2);
+  f.right();
+  game.tap("Btn_Podskaz");  // 4 coins: nothing is taken or dimmed, but the hint is spent
+  EXPECT_EQ(game.stored("terranom", "Money"), 4);
+  EXPECT_LT(game.number("Btn_Podskaz", "opacity"), 1);
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(game.number(f.option(k), "opacity"), 1) << k;
 }
 
 TEST_F(CampaignRounds, TheResultsVideoPaysTheExperienceOnceAVisit) {
@@ -247,6 +255,8 @@ TEST_F(CampaignRounds, AMixedLevelKeepsItsFlagQuestionOpenAndLabelsItsFigures) {
   ASSERT_EQ(f.N(), 6);
   EXPECT_EQ(game.text("ostatok_voprosov"), "2 / 12");
   EXPECT_EQ(game.text("txt_Stolica"), "?");  // a capital from a landmark
+  EXPECT_EQ(game.number("txt_Stolica", "masked"), 1);
+  EXPECT_EQ(game.number("txt_NameCountry", "masked"), 0);
   for (int k = 0; k < 3; ++k) f.right();
   EXPECT_EQ(game.text("txt_Naselenie"), "?");
   EXPECT_TRUE(game.shown("Panel_vopros"));

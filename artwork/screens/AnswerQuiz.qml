@@ -61,9 +61,4 @@ Item {
             MouseArea { anchors.fill: parent }  // a wrong card takes no more taps
         }
     }
-    Item {  // the flag quiz's wrong-pick label; unused here
-        objectName: "text_prav"
-        visible: false
-        Text { objectName: "txt_Prav" }
-    }
 }

@@ -12,6 +12,7 @@ Item {
     Repeater {
         model: 4
         GameButton {
+            id: flag
             required property int index
             objectName: "flag_" + (index + 1)
             property bool correct: false
@@ -22,7 +23,7 @@ Item {
             face: correct ? Theme.right : Theme.paper
             shade: correct ? "#2E9E7A" : Theme.paperShade
             PictureSlot {
-                objectName: "slot"
+                objectName: "flag_slot_" + (flag.index + 1)
                 anchors.fill: parent
                 anchors.margins: 7
                 framed: false

@@ -25,9 +25,10 @@ Item {
         y: 171
         width: 440
         height: 27
+        property bool masked: false  // the fact is asked for: gold question marks
         font.pixelSize: 24
         font.bold: true
-        color: text.charAt(0) === "?" ? Theme.gold : Theme.paper
+        color: masked ? Theme.gold : Theme.paper
     }
     Rectangle {  // the picture's shadow on the sea
         x: 66
@@ -66,9 +67,10 @@ Item {
                 y: 24
                 width: parent.width
                 height: 34
+                property bool masked: false
                 font.pixelSize: 22
                 font.bold: true
-                color: text.charAt(0) === "?" ? Theme.gold : Theme.paper
+                color: masked ? Theme.gold : Theme.paper
             }
         }
     }
