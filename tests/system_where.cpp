@@ -3,10 +3,14 @@
 // each step, in stage units (the window's pixels at 480 x 800).
 //   SYSTEM_WHERE_PLAN="tap btn_Play;wait 900;back" ./system_where
 // prints "AT <step> <name> <x> <y>" lines; step 0 is the first start.
+// The step "quiz" answers every question of the round shown, right, and
+// prints "ROUND <step> <questions>": the driver answers as many. The step
+// "stored KEY TEXT" waits until the player's store holds that text.
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
+#include "tests/campaign_play.h"
 #include "tests/game_fixture.h"
 
 namespace testing_game {
@@ -38,6 +42,15 @@ TEST_F(SystemWhere, PrintsPositions) {
     if (verb == "wait") game.wait(std::stoll(arg));
     if (verb == "back") game.key(Qt::Key_Escape);
     if (verb == "type") game.typeKeys(arg);
+    if (verb == "stored") {
+      std::string value;
+      words >> value;
+      game.until([&] { return game.storedText("terranom", arg) == value; });
+    }
+    if (verb == "quiz") {
+      ASSERT_TRUE(Finger{game}.inQuiz()) << "step " << n << ": no quiz shown";
+      std::printf("ROUND %d %d\n", n, Finger{game}.playRoundRight());
+    }
     game.wait(1000);  // the driver lets its real window settle as long
     printTappables(game, n);
   }
