@@ -22,12 +22,18 @@
 #include <thread>
 #include <vector>
 
+#include "bench/report.h"
+
 extern char** environ;
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
+using bench::fixed;
+using bench::Memory;
+using bench::memoryOf;
+using bench::row;
 
 long long nowUs() {
   return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch())
@@ -113,22 +119,6 @@ std::optional<double> untilScreen(Child& c, long long startUs, const std::string
   return std::nullopt;
 }
 
-struct Memory {
-  double rss = 0, pss = 0;  // MiB
-};
-
-Memory memoryOf(pid_t pid) {
-  std::ifstream f("/proc/" + std::to_string(pid) + "/smaps_rollup");
-  Memory m;
-  std::string line;
-  double kb = 0;
-  while (std::getline(f, line)) {
-    if (std::sscanf(line.c_str(), "Rss: %lf", &kb) == 1) m.rss = kb / 1024;
-    if (std::sscanf(line.c_str(), "Pss: %lf", &kb) == 1) m.pss = kb / 1024;
-  }
-  return m;
-}
-
 // User and system clock ticks the process has used.
 long long cpuTicks(pid_t pid) {
   std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
@@ -146,17 +136,6 @@ long long cpuTicks(pid_t pid) {
 double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v.empty() ? 0 : v[v.size() / 2];
-}
-
-void row(const std::string& name, const std::string& value, const std::string& target, bool ok) {
-  std::printf("%s\t%s\t%s\t%s\n", name.c_str(), value.c_str(), target.c_str(), ok ? "ok" : "SHORT");
-  std::fflush(stdout);
-}
-
-std::string fixed(double v, int digits = 1) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*f", digits, v);
-  return buf;
 }
 
 // A player who has chosen a language, answered the consent, rated the game,
@@ -191,7 +170,7 @@ int main(int argc, char** argv) {
     long long t0 = nowUs();
     Child e = start({empty});
     if (auto ms = untilScreen(e, t0, "empty")) emptyMs.push_back(*ms);
-    emptyRss.push_back(memoryOf(e.pid).rss);
+    emptyRss.push_back(memoryOf(std::to_string(e.pid)).rss);
     e.stop();
 
     fs::path dir = scratch / ("fresh" + std::to_string(k));
@@ -215,7 +194,7 @@ int main(int argc, char** argv) {
   Child m = start({game, "--data-dir", settled.string()});
   bool reached = untilScreen(m, t2, "MainMenu").has_value();
   m.framesUntil(nowUs() + 3'000'000);  // the menu's entrance settles
-  Memory mem = memoryOf(m.pid);
+  Memory mem = memoryOf(std::to_string(m.pid));
   row("memory on the main menu (RSS; PSS " + fixed(mem.pss) + " MiB)", fixed(mem.rss) + " MiB",
       "<= 80 MiB", reached && mem.rss <= 80);
   long long ticks0 = cpuTicks(m.pid);

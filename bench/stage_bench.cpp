@@ -14,10 +14,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "bench/report.h"
 #include "bench/stage_game.h"
 #include "collections/search.h"
 #include "localization/languages.h"
@@ -25,36 +25,13 @@
 
 namespace {
 
-struct Memory {
-  double rss = 0, pss = 0;  // MiB
-};
-
-Memory ownMemory() {
-  std::ifstream f("/proc/self/smaps_rollup");
-  Memory m;
-  std::string line;
-  double kb = 0;
-  while (std::getline(f, line)) {
-    if (std::sscanf(line.c_str(), "Rss: %lf", &kb) == 1) m.rss = kb / 1024;
-    if (std::sscanf(line.c_str(), "Pss: %lf", &kb) == 1) m.pss = kb / 1024;
-  }
-  return m;
-}
+using bench::fixed;
+using bench::Memory;
+using bench::row;
 
 [[noreturn]] void fail(const std::string& what) {
   std::fprintf(stderr, "stage_bench: %s\n", what.c_str());
   std::exit(1);
-}
-
-std::string fixed(double v, int digits = 1) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*f", digits, v);
-  return buf;
-}
-
-void row(const std::string& name, const std::string& value, const std::string& target, bool ok) {
-  std::printf("%s\t%s\t%s\t%s\n", name.c_str(), value.c_str(), target.c_str(), ok ? "ok" : "SHORT");
-  std::fflush(stdout);
 }
 
 double percentile(std::vector<double> v, double p) {
@@ -202,12 +179,12 @@ int main(int argc, char** argv) {
   game.run(3000);
   game.frame(bench::Clock::now());
   if (game.root().N != shell::ScreenMainMenu) fail("the main menu did not come");
-  Memory menu = ownMemory();
+  Memory menu = bench::memoryOf("self");
   row("stage: memory on the main menu (RSS; PSS " + fixed(menu.pss) + " MiB)",
       fixed(menu.rss) + " MiB", "<= 80 MiB", menu.rss <= 80);
 
   showEveryPicture(game, s);
-  Memory pictures = ownMemory();
+  Memory pictures = bench::memoryOf("self");
   row("stage: memory after all 788 pictures (RSS; PSS " + fixed(pictures.pss) + " MiB)",
       fixed(pictures.rss) + " MiB", "<= 130 MiB", pictures.rss <= 130);
 
@@ -218,7 +195,7 @@ int main(int argc, char** argv) {
   std::vector<double> rss;
   for (int r = 0; r < rounds; ++r) {
     playRound(game, s, r < framedRounds, r % 30 + 1);
-    rss.push_back(ownMemory().rss);
+    rss.push_back(bench::memoryOf("self").rss);
   }
   if (!rss.empty()) {
     // The curve at a few rounds: caches filling level off, a leak keeps climbing.
@@ -235,5 +212,12 @@ int main(int argc, char** argv) {
   latencyRow("tap to its frame", s.taps);
   latencyRow("new question to its frame", s.questions);
   latencyRow("language change: tap to its frame", s.languages);
+  const std::vector<double>& saves = game.saves();
+  double longest = percentile(saves, 1);
+  row("saving the stores: longest time on the UI thread, of " + std::to_string(saves.size()) +
+          " saves (median " + fixed(percentile(saves, 0.5), 3) + ", 99th percentile " +
+          fixed(percentile(saves, 0.99), 3) + " ms; CPU at most " + fixed(game.saveCpu(), 3) +
+          " ms)",
+      fixed(longest, 3) + " ms", "< 1 ms", !saves.empty() && longest < 1);
   return 0;
 }

@@ -7,9 +7,22 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 
+#include "tests/stage_driver.h"
+
 namespace bench {
+
+namespace {
+// The CPU time this thread has used: what a save costs it, without the waits
+// for a core on a busy machine.
+double threadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+}  // namespace
 
 platform::LocalDay GameClock::today() const {
   QDate d = QDateTime::fromMSecsSinceEpoch(ms).date();
@@ -42,23 +55,22 @@ StageGame::StageGame(const QString& dataDir)
 StageGame::~StageGame() {
   game_.reset();
   commit();
-  view_.setSource({});  // the artwork goes while the stage's helpers it binds to are there
 }
 
 void StageGame::commit() {
+  // Only a save with something to write counts: the others do nothing.
+  bool changed = terranom_.dirty() || time_.dirty();
+  Clock::time_point start = Clock::now();
+  double cpuStart = threadCpuMs();
   terranom_.commit();
   time_.commit();
+  if (!changed) return;
+  saves_.push_back(ms(start, Clock::now()));
+  saveCpu_ = std::max(saveCpu_, threadCpuMs() - cpuStart);
 }
 
 void StageGame::run(std::int64_t ms) {
-  std::int64_t end = scheduler_.now() + ms;
-  while (scheduler_.now() < end) {
-    std::int64_t due = scheduler_.nextDue();
-    std::int64_t next = (due < 0 || due > end) ? end : std::max(due, scheduler_.now());
-    clock_.ms += next - scheduler_.now();
-    scheduler_.advanceTo(next);
-    commit();
-  }
+  stage_driver::runGameTime(scheduler_, clock_.ms, ms, [this] { commit(); });
   QCoreApplication::processEvents();
 }
 
@@ -110,29 +122,16 @@ double StageGame::tap(const std::string& name) {
   return t;
 }
 
-QQuickItem* StageGame::topmost(const std::function<bool(const QString&)>& named) const {
-  // Later siblings and higher z draw above: the last match of a walk in that order.
-  QQuickItem* best = nullptr;
-  std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
-    if (!item->isVisible()) return;
-    if (named(item->objectName())) best = item;
-    QList<QQuickItem*> children = item->childItems();
-    std::stable_sort(children.begin(), children.end(),
-                     [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); });
-    for (QQuickItem* c : children) walk(c);
-  };
-  walk(view_.rootObject());
-  return best;
-}
-
 QQuickItem* StageGame::find(const std::string& name) const {
   const QString wanted = QString::fromStdString(name);
-  return topmost([&](const QString& n) { return n == wanted; });
+  return stage_driver::topmostShown(view_.rootObject(),
+                                    [&](const QString& n) { return n == wanted; });
 }
 
 QQuickItem* StageGame::findPrefix(const std::string& prefix) const {
   const QString wanted = QString::fromStdString(prefix);
-  return topmost([&](const QString& n) { return n.startsWith(wanted); });
+  return stage_driver::topmostShown(view_.rootObject(),
+                                    [&](const QString& n) { return n.startsWith(wanted); });
 }
 
 std::string StageGame::text(const std::string& name) const {

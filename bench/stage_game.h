@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/qt/json_store.h"
 #include "platform/qt/local_services.h"
@@ -56,11 +57,14 @@ class StageGame {
   std::string text(const std::string& name) const;
   shell::GameRoot& root() { return *game_; }
   platform::qt::QtStage& stage() { return *stage_; }
+  // Milliseconds the UI thread spent on each save that had something to write.
+  const std::vector<double>& saves() const { return saves_; }
+  // The most CPU time one of them took.
+  double saveCpu() const { return saveCpu_; }
   QQuickView& view() { return view_; }
 
  private:
   void commit();
-  QQuickItem* topmost(const std::function<bool(const QString&)>& named) const;
 
   QQuickView view_;
   platform::Scheduler scheduler_;
@@ -77,6 +81,8 @@ class StageGame {
   platform::qt::QtText text_;
   std::unique_ptr<shell::Services> services_;
   std::unique_ptr<shell::GameRoot> game_;
+  std::vector<double> saves_;
+  double saveCpu_ = 0;
   int swaps_ = 0;
   Clock::time_point lastSwap_;
 };

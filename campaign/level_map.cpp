@@ -20,16 +20,36 @@ LevelMap::LevelMap(const RoundScreen& c)
   _panel_Zadanie.setPos(-253, 33);
 }
 
-Control LevelMap::tile(int level) const { return screen_["Uroven_" + std::to_string(level)]; }
+Control LevelMap::tile(int level) const {
+  if (tiles_.empty()) tiles_.resize(kLevels);
+  Control& t = tiles_[level - 1];
+  if (!t.alive()) t = screen_["Uroven_" + std::to_string(level)];
+  return t;
+}
 
 Control LevelMap::mark(int level, int k) const {
-  return screen_["zvezda_" + std::to_string(level) + std::to_string(k)];
+  if (marks_.empty()) marks_.resize(kLevels);
+  Control& m = marks_[level - 1][k - 1];
+  if (!m.alive()) m = tile(level)["zvezda_" + std::to_string(level) + std::to_string(k)];
+  return m;
+}
+
+Control LevelMap::strip() {
+  if (!strip_.alive()) strip_ = screen_["gallery_items"];
+  return strip_;
 }
 
 void LevelMap::ScreenLevelMap(Control screen) {
+  // The screen is kept between showings: a slide left running stops here.
+  if (strip_.alive()) c_.s.tweens.stop(strip_);
+  if (!(screen == screen_)) {
+    tiles_.clear();
+    marks_.clear();
+    strip_ = {};
+  }
   screen_ = screen;
   c_.s.ads.hideBanner();
-  screen_["gallery_items"].setPos(1176, kStripY);
+  strip().setPos(1176, kStripY);
   c_.s.stage.add(_panel_Zadanie);
   c_.round.fon_indikator_Vibor_Uroven = NoFreeKind;
   if (c_.N == shell::RoundLeftWithoutLives) {
@@ -73,7 +93,10 @@ void LevelMap::unlockView() {
   int u = std::clamp(c_.p.Uroven_User, 1, kLevels);
   for (int level = 1; level <= kLevels; ++level) {
     tile(level).setFlag("open", level <= u);
-    if (level <= u) tile(level).onTap([this, level] { select(level); });
+    if (level <= u)
+      tile(level).onTap([this, level] { select(level); });
+    else
+      tile(level).clearTap();  // a tap wired on an earlier showing
   }
   moveTo(u);
 }
@@ -81,7 +104,7 @@ void LevelMap::unlockView() {
 void LevelMap::moveTo(int level) {
   select(level);
   currentGalleryItem = campaign::level(level).page;
-  screen_["gallery_items"].setPos(campaign::level(level).stripX, kStripY);
+  strip().setPos(campaign::level(level).stripX, kStripY);
 }
 
 void LevelMap::select(int level) {
@@ -112,9 +135,8 @@ void LevelMap::f2_SwipeToGoToNextPreviousFrame(platform::Swipe swipe) {
   } else {
     return;
   }
-  Control strip = screen_["gallery_items"];
-  c_.s.tweens.stop(strip);
-  c_.s.tweens.to(strip, {x, {}, {}, {}}, 0.8, platform::Ease::Out);
+  c_.s.tweens.stop(strip());
+  c_.s.tweens.to(strip(), {x, {}, {}, {}}, 0.8, platform::Ease::Out);
 }
 
 void LevelMap::fl_btn_Start_ChastSveta() {

@@ -1,6 +1,7 @@
 #pragma once
 // Screen 5: the 31 levels on a strip of the world map, their stars, the
 // choice of a level and its start.
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -37,10 +38,16 @@ class LevelMap {
   void f2_SwipeToGoToNextPreviousFrame(platform::Swipe swipe);
   void fl_btn_Start_ChastSveta();
   platform::Control tile(int level) const;
+  platform::Control strip();
   platform::Control mark(int level, int k) const;
 
   RoundScreen c_;
   platform::Control screen_;
+  // The tiles and their marks, found once per screen: a search by name walks
+  // every item of the map, and a showing sets each of them several times.
+  mutable std::vector<platform::Control> tiles_;
+  mutable std::vector<std::array<platform::Control, 3>> marks_;
+  platform::Control strip_;          // the one handle its slides are started and stopped by
   platform::Control _panel_Zadanie;  // the chosen level's task
   int currentGalleryItem = 1;        // strip page, 1-7
 };

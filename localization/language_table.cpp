@@ -9,29 +9,43 @@ LanguageTable::LanguageTable(platform::Stage& stage, platform::Store& terranom, 
       terranom_(terranom),
       ads_(ads),
       panel_Vibor_Language(stage.create("panels/LanguageTable")) {
+  // One button, labelled for the language it shows: the menu shows one at a time.
+  platform::Control button = stage.create("controls/LanguageButton");
+  button.setPos(420, 60);
+  massiv_Vibor_Language.fill(button);
+}
+
+void LanguageTable::fillTable() {
+  if (tableFilled_) return;
+  tableFilled_ = true;
   for (int k = 0; k < kTableSize; ++k) {
-    const Language& l = kLanguages[k];
-    auto& b = massiv_Vibor_Language[k];
-    b = stage.create("controls/LanguageButton");
-    b.set("objectName", "lang_" + std::string(l.stem));
-    b.set("tag", l.tag);  // first: the tag picks the font the name is laid out in
-    b.set("label", l.ownName);
-    b.setPos(420, 60);
-    auto entry = panel_Vibor_Language["_Lang_" + std::string(l.stem)];
-    entry.set("tag", l.tag);
-    entry["label"].setText(l.ownName);
+    auto& entry = entries_[k];
+    entry = panel_Vibor_Language["_Lang_" + std::string(kLanguages[k].stem)];
+    entry.set("tag", kLanguages[k].tag);  // first: the tag picks the font the name is laid out in
+    entry["label"].setText(kLanguages[k].ownName);
   }
 }
 
+void LanguageTable::labelButton(int index) {
+  if (labelled_ == index) return;
+  labelled_ = index;
+  const Language& l = kLanguages[index];
+  auto& b = massiv_Vibor_Language[index];
+  b.set("objectName", "lang_" + std::string(l.stem));
+  b.set("label", "");  // the old name is never laid out in the new font
+  b.set("tag", l.tag);
+  b.set("label", l.ownName);
+}
+
 void LanguageTable::poyavlenie_Tabl_Language() {
+  fillTable();
   stage_.add(panel_Vibor_Language);
-  for (int k = 0; k < kTableSize; ++k)
-    panel_Vibor_Language["_Lang_" + std::string(kLanguages[k].stem)].onTap(
-        [this, k] { fl__Lang(k); });
+  for (int k = 0; k < kTableSize; ++k) entries_[k].onTap([this, k] { fl__Lang(k); });
 }
 
 void LanguageTable::showButton(int index) {
   if (index < 0 || index >= kTableSize) return;
+  labelButton(index);
   stage_.add(massiv_Vibor_Language[index]);
   massiv_Vibor_Language[index].onTap([this, index] { fl_massiv_Vibor_Language(index); });
 }
@@ -56,8 +70,7 @@ void LanguageTable::fl__Lang(int index) {
 void LanguageTable::Slushateli_Tabl_Language(int index) {
   if (click) click();
   if (automat_smena_Language) automat_smena_Language();
-  for (int k = 0; k < kTableSize; ++k)
-    panel_Vibor_Language["_Lang_" + std::string(kLanguages[k].stem)].clearTap();
+  for (auto& entry : entries_) entry.clearTap();
   stage_.remove(panel_Vibor_Language);
   showButton(index);
   terranom_.set("Smena_Languge", static_cast<double>(index));

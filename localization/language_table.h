@@ -28,6 +28,8 @@ class LanguageTable {
   platform::Control button(int index) const { return massiv_Vibor_Language[index]; }
 
  private:
+  void fillTable();
+  void labelButton(int index);
   void fl_massiv_Vibor_Language(int index);
   void fl__Lang(int index);
   void Slushateli_Tabl_Language(int index);
@@ -36,7 +38,10 @@ class LanguageTable {
   platform::Store& terranom_;
   platform::Ads& ads_;
   platform::Control panel_Vibor_Language;                           // the table
-  std::array<platform::Control, kTableSize> massiv_Vibor_Language;  // buttons lang_<Y>
+  std::array<platform::Control, kTableSize> entries_;               // its entries _Lang_<Y>
+  std::array<platform::Control, kTableSize> massiv_Vibor_Language;  // buttons lang_<Y>, one control
+  bool tableFilled_ = false;
+  int labelled_ = -1;  // the language the button is labelled for
 };
 
 }  // namespace localization

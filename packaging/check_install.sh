@@ -70,6 +70,12 @@ grep -q '<content_rating type="oars-1.1"' "$metainfo" || fail "the metainfo has 
 cd "$root"
 answer="$("$usr/bin/ruravadid" --version)"
 [ "$answer" = "ruravadid $version" ] || fail "--version said: $answer"
+# Without a desktop it says so in its own words, and fails.
+if answer="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$usr/bin/ruravadid" \
+  --data-dir "$root/nodisplay" 2>&1)"; then
+  fail "with no display the game reported success"
+fi
+[ "$answer" = "ruravadid: no display; run it on a desktop" ] || fail "with no display: $answer"
 
 # The game itself, started from the scratch root with a fresh data folder: it
 # must find every asset inside itself, write its stores and stop on SIGTERM.
@@ -93,6 +99,7 @@ for _ in $(seq 150); do
   sleep 0.2
 done
 alive "$game" && fail "the installed game did not stop on SIGTERM"
-wait "$game" || true
+# It ends as Exit does, having written its last save.
+wait "$game" || fail "the installed game did not end cleanly on SIGTERM"
 game=""
 echo "installed game checked"

@@ -27,6 +27,8 @@ class ControlNode {
   virtual void clearSignal(std::string_view signal) = 0;
   virtual bool shown() const = 0;
   virtual std::string name() const = 0;
+  // The control itself: two handles found by separate lookups are one control.
+  virtual const void* identity() const = 0;
 };
 
 class Control {
@@ -79,7 +81,10 @@ class Control {
     return node_ ? node_->string(property) : std::string();
   }
   std::string name() const { return node_ ? node_->name() : std::string(); }
-  bool operator==(const Control& o) const { return node_ == o.node_; }
+  bool operator==(const Control& o) const {
+    if (node_ == o.node_) return true;
+    return node_ && o.node_ && node_->identity() == o.node_->identity();
+  }
 
  private:
   std::shared_ptr<ControlNode> node_;

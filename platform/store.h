@@ -14,7 +14,7 @@ class Store {
   virtual bool has(std::string_view key) const = 0;
   virtual void set(std::string_view key, double value) = 0;
   virtual void set(std::string_view key, std::string_view value) = 0;
-  // Writes what has changed to disk now.
+  // Sends what has changed on its way to the disk now, without waiting for it.
   virtual void flush() = 0;
 };
 

@@ -14,6 +14,7 @@
 #include <cstdlib>
 
 #include "platform/qt/app.h"
+#include "tests/stage_driver.h"
 
 namespace testing_game {
 
@@ -106,8 +107,6 @@ Game::Game(const std::filesystem::path& dataDir, GameOptions options, FakeClock 
 }
 
 Game::~Game() {
-  // A button's press animates for 60 ms of real time; it must not outlive the stage.
-  QTest::qWait(80);
   game_.reset();
   terranom_->commit();
   time_->commit();
@@ -120,15 +119,7 @@ void Game::settle() {
 }
 
 void Game::wait(std::int64_t ms) {
-  // In steps, so the wall clock moves with the game's clock.
-  std::int64_t end = scheduler_.now() + ms;
-  while (scheduler_.now() < end) {
-    std::int64_t due = scheduler_.nextDue();
-    std::int64_t next = (due < 0 || due > end) ? end : std::max(due, scheduler_.now());
-    clock.ms += next - scheduler_.now();
-    scheduler_.advanceTo(next);
-    if (next == end) break;
-  }
+  stage_driver::runGameTime(scheduler_, clock.ms, ms);
   settle();
 }
 
@@ -137,7 +128,10 @@ void HeldTransport::post(std::string_view operation, std::string body, Answer an
   sent.push_back(std::string(operation) + " " + body);
   if (std::find(failing.begin(), failing.end(), operation) != failing.end()) {
     if (holds(std::string(operation))) return held_.push_back(failed);
-    return QTimer::singleShot(0, failed);
+    // Later, as a real failure comes; never to a game that has gone meanwhile.
+    return QTimer::singleShot(0, [alive = std::weak_ptr<bool>(alive_), failed] {
+      if (alive.lock()) failed();
+    });
   }
   inner_.post(
       operation, std::move(body),
@@ -174,18 +168,9 @@ bool Game::until(const std::function<bool()>& done, int ms) {
 }
 
 QQuickItem* Game::find(const std::string& name) const {
-  // The topmost shown item of that name: later siblings and higher z draw above.
-  QQuickItem* best = nullptr;
-  std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
-    if (!item->isVisible()) return;
-    if (item->objectName() == QString::fromStdString(name)) best = item;
-    QList<QQuickItem*> children = item->childItems();
-    std::stable_sort(children.begin(), children.end(),
-                     [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); });
-    for (QQuickItem* c : children) walk(c);
-  };
-  walk(view_.rootObject());
-  return best;
+  const QString wanted = QString::fromStdString(name);
+  return stage_driver::topmostShown(view_.rootObject(),
+                                    [&](const QString& n) { return n == wanted; });
 }
 
 void Game::tap(const std::string& name) {
@@ -395,7 +380,13 @@ static QJsonObject readStore(const std::filesystem::path& dir, const std::string
   return QJsonDocument::fromJson(f.readAll()).object();
 }
 
+void Game::waitForSaves() const {
+  terranom_->saved();
+  time_->saved();
+}
+
 std::optional<double> Game::stored(const std::string& store, const std::string& key) const {
+  waitForSaves();
   QJsonValue v = readStore(dir_, store).value(QString::fromStdString(key));
   if (!v.isDouble()) return std::nullopt;
   return v.toDouble();
@@ -403,6 +394,7 @@ std::optional<double> Game::stored(const std::string& store, const std::string& 
 
 std::optional<std::string> Game::storedText(const std::string& store,
                                             const std::string& key) const {
+  waitForSaves();
   QJsonValue v = readStore(dir_, store).value(QString::fromStdString(key));
   if (!v.isString()) return std::nullopt;
   return v.toString().toStdString();

@@ -132,6 +132,7 @@ class HeldTransport : public platform::BackendTransport {
   bool holds(const std::string& operation) const;
   platform::BackendTransport& inner_;
   std::vector<std::function<void()>> held_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // gone with this transport
 };
 
 struct GameOptions {
@@ -190,7 +191,9 @@ class Game {
   // Whether a text field has the focus, and keys typed into it.
   bool typing() const;
   void typeKeys(const std::string& text);
-  // A value as it stands in the store file on disk.
+  // Waits until the stores' saves so far are on disk (or refused).
+  void waitForSaves() const;
+  // A value as it stands in the store file on disk, once the saves so far are there.
   std::optional<double> stored(const std::string& store, const std::string& key) const;
   std::optional<std::string> storedText(const std::string& store, const std::string& key) const;
 

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QJsonDocument>
+#include <QQuickItem>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -101,6 +102,7 @@ class RandomPlayer {
 
   // The progress on disk before an event, for a watcher that kills this process.
   void printState() {
+    game_->waitForSaves();
     QFile f(QString::fromStdString((dir_ / "terranom.json").string()));
     QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("{}");
     QByteArray line = QJsonDocument::fromJson(bytes).toJson(QJsonDocument::Compact);
@@ -269,6 +271,14 @@ class RandomPlayer {
 };
 
 class SystemRandomPlayer : public GameTest {};
+
+// The player restarts the game in this process. An item of the old game left
+// behind, with no engine, still runs its press animation when the next game's
+// events come, and writes into the void.
+TEST_F(SystemRandomPlayer, AGameLeavesNoneOfItsArtworkBehind) {
+  { Game game(dir()); }
+  EXPECT_EQ(QCoreApplication::instance()->findChildren<QQuickItem*>().size(), 0);
+}
 
 TEST_F(SystemRandomPlayer, NeverCrashesNeverStrandsNeverGoesNegative) {
   qtHandler = qInstallMessageHandler(onMessage);

@@ -117,8 +117,8 @@ Item {
             wrapMode: Text.NoWrap
         }
     }
-    Row {
-        x: 272
+    Row {  // ends well short of the counter, so four-digit sums keep a gap
+        x: 262
         y: 72
         height: 40
         spacing: 8
@@ -126,7 +126,7 @@ Item {
         Caption {
             objectName: "txt_Money"
             font.family: Theme.figureFamily
-            width: 70
+            width: 62
             height: 40
             font.pixelSize: 24
             font.bold: true

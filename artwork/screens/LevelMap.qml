@@ -4,8 +4,10 @@ import "../controls"
 import "../levelmap"
 import "parts"
 
-// Screen 5: the route round the world, one tile per level.
+// Screen 5: the route round the world, one tile per level. Made once and kept
+// between showings: its 31 tiles and decoded strip would cost a visit dearly.
 Item {
+    readonly property bool kept: true
     width: 480
     height: 800
 
@@ -15,12 +17,7 @@ Item {
         height: 640
         x: 1176 - width / 2
         y: 315 - height / 2
-        Image {
-            anchors.fill: parent
-            source: "qrc:/artwork/levelmap/world.svg"
-            sourceSize: Qt.size(Math.ceil(width * Theme.scale), Math.ceil(height * Theme.scale))
-            smooth: true
-        }
+        StripTiles { }
         TilePlaces { id: places }
         Repeater {
             model: 31

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QRandomGenerator>
+#include <QTimer>
 
 namespace platform::qt {
 
@@ -23,6 +24,15 @@ App::App(const AppOptions& options)
     time_.commit();
   });
   game_ = std::make_unique<shell::GameRoot>(*services_);
+  // Game time starts with the first frame: what the first ticks animate would
+  // otherwise hold that frame back. A window that is never drawn starts soon after.
+  auto start = [this] {
+    if (started_) return;
+    started_ = true;
+    driver_.reschedule();
+  };
+  QObject::connect(&view_, &QQuickWindow::frameSwapped, &view_, start, Qt::SingleShotConnection);
+  QTimer::singleShot(kStartAtLatestMs, &view_, start);
   afterEvent();
 }
 
@@ -35,7 +45,7 @@ App::~App() {
 void App::afterEvent() {
   terranom_.commit();
   time_.commit();
-  driver_.reschedule();
+  if (started_) driver_.reschedule();
 }
 
 }  // namespace platform::qt

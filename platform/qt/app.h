@@ -34,6 +34,8 @@ class App {
   void afterEvent();
 
  private:
+  static constexpr int kStartAtLatestMs = 500;
+  bool started_ = false;  // game time runs: the first frame is drawn
   QQuickView view_;
   Scheduler scheduler_;
   RealTimeDriver driver_{scheduler_};

@@ -86,7 +86,21 @@ QStringList familiesFor(const QString& text) {
 // Texts take the application's font when they are made and keep it; after a
 // change of language they take the new order too, unless the artwork chose
 // their family itself (a single family).
+// Hidden ones (most panels, most of the time) take it when they are next
+// shown, so that a change of language lays out only what is seen.
 void reorderShownTexts(QQuickItem* item) {
+  if (!item->isVisible()) {
+    if (item->property("fontsAwaited").toBool()) return;
+    item->setProperty("fontsAwaited", true);
+    QObject::connect(
+        item, &QQuickItem::visibleChanged, item,
+        [item] {
+          item->setProperty("fontsAwaited", false);
+          reorderShownTexts(item);
+        },
+        Qt::SingleShotConnection);
+    return;
+  }
   if (item->inherits("QQuickText")) {
     QFont font = item->property("font").value<QFont>();
     QStringList order = familiesFor(item->property("text").toString());
@@ -124,8 +138,20 @@ void useFontsFor(std::string_view languageTag) {
   font.setFamilies(order);
   QGuiApplication::setFont(font);
   if (before == order) return;
-  for (QWindow* window : QGuiApplication::topLevelWindows())
-    if (auto* quick = qobject_cast<QQuickWindow*>(window)) reorderShownTexts(quick->contentItem());
+  // Once the event is over: the texts it gives new words have taken the new
+  // order with them by then, and none is laid out twice.
+  static bool pending = false;
+  if (pending) return;
+  pending = true;
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(),
+      [] {
+        pending = false;
+        for (QWindow* window : QGuiApplication::topLevelWindows())
+          if (auto* quick = qobject_cast<QQuickWindow*>(window))
+            reorderShownTexts(quick->contentItem());
+      },
+      Qt::QueuedConnection);
 }
 
 }  // namespace platform::qt

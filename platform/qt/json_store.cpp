@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QSaveFile>
 #include <cstdio>
+#include <utility>
 
 namespace platform::qt {
 
@@ -15,7 +16,99 @@ QString key(std::string_view k) {
 QString backupOf(const QString& path) { return path + ".bak"; }
 }  // namespace
 
-JsonStore::JsonStore(QString path, QString name) : path_(std::move(path)), name_(std::move(name)) {
+std::shared_ptr<StoreWriter> StoreWriter::shared() {
+  static std::mutex made;
+  static std::weak_ptr<StoreWriter> writer;
+  std::lock_guard lock(made);
+  std::shared_ptr<StoreWriter> w = writer.lock();
+  if (!w) writer = w = std::shared_ptr<StoreWriter>(new StoreWriter);
+  return w;
+}
+
+StoreWriter::StoreWriter() : thread_([this] { run(); }) {}
+
+StoreWriter::~StoreWriter() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_one();
+  thread_.join();
+}
+
+void StoreWriter::enqueue(File& file) {
+  ++file.handed;
+  if (!file.queued) queue_.push_back(&file);
+  file.queued = true;
+  wake_.notify_one();
+}
+
+void StoreWriter::write(File& file, QByteArray bytes) {
+  std::lock_guard lock(mutex_);
+  file.pending = std::move(bytes);
+  file.refused.reset();
+  enqueue(file);
+}
+
+void StoreWriter::retry(File& file) {
+  std::lock_guard lock(mutex_);
+  if (!file.refused || file.pending) return;
+  file.pending = std::move(file.refused);
+  file.refused.reset();
+  enqueue(file);
+}
+
+bool StoreWriter::wait(File& file) {
+  std::unique_lock lock(mutex_);
+  written_.wait(lock, [&file] { return file.done == file.handed; });
+  return !file.failing;
+}
+
+namespace {
+// The file, then its copy; false at the first that the disk refuses.
+bool save(const QString& path, const QByteArray& bytes, bool quiet) {
+  for (const QString& target : {path, backupOf(path)}) {
+    QSaveFile f(target);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
+      if (!quiet)
+        std::fprintf(stderr, "ruravadid: cannot save %s (%s); the game goes on and keeps trying\n",
+                     qPrintable(target), qPrintable(f.errorString()));
+      return false;
+    }
+  }
+  return true;
+}
+}  // namespace
+
+void StoreWriter::run() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return !queue_.empty() || stopping_; });
+    if (queue_.empty()) return;  // stopping, and everything is written
+    File& file = *queue_.front();
+    queue_.pop_front();
+    file.queued = false;
+    QByteArray bytes = std::move(*file.pending);
+    file.pending.reset();
+    std::uint64_t upTo = file.handed;
+    bool wasFailing = file.failing;
+    lock.unlock();
+    bool ok = save(file.path, bytes, wasFailing);
+    lock.lock();
+    // Said once when the disk starts refusing, once when it takes the file again.
+    if (ok && wasFailing)
+      std::fprintf(stderr, "ruravadid: %s is saved again\n", qPrintable(file.name));
+    file.failing = !ok;
+    if (!ok && !file.pending) file.refused = std::move(bytes);
+    file.done = upTo;
+    written_.notify_all();
+  }
+}
+
+JsonStore::JsonStore(QString path, QString name)
+    : path_(std::move(path)), name_(std::move(name)), writer_(StoreWriter::shared()) {
+  file_.path = path_;
+  file_.name = name_;
   if (!QFile::exists(path_)) return;
   if (load(path_)) return;
   // A damaged store is set aside, never overwritten, and the last good copy used.
@@ -26,6 +119,11 @@ JsonStore::JsonStore(QString path, QString name) : path_(std::move(path)), name_
                qPrintable(name_), qPrintable(aside),
                restored ? "its last good copy is used" : "no good copy was left, it starts empty");
   if (restored) dirty_ = true;
+}
+
+JsonStore::~JsonStore() {
+  commit();
+  writer_->wait(file_);
 }
 
 bool JsonStore::load(const QString& file) {
@@ -62,23 +160,12 @@ void JsonStore::set(std::string_view k, std::string_view value) {
   dirty_ = true;
 }
 
-bool JsonStore::commit() {
-  if (!dirty_) return true;
-  QByteArray bytes = QJsonDocument(values_).toJson(QJsonDocument::Indented);
-  for (const QString& target : {path_, backupOf(path_)}) {
-    QSaveFile f(target);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
-      if (!failing_)
-        std::fprintf(stderr, "ruravadid: cannot save %s (%s); the game goes on and keeps trying\n",
-                     qPrintable(target), qPrintable(f.errorString()));
-      failing_ = true;
-      return false;
-    }
-  }
-  if (failing_) std::fprintf(stderr, "ruravadid: %s is saved again\n", qPrintable(name_));
-  failing_ = false;
+void JsonStore::commit() {
+  if (!dirty_) return writer_->retry(file_);
+  writer_->write(file_, QJsonDocument(values_).toJson(QJsonDocument::Indented));
   dirty_ = false;
-  return true;
 }
+
+bool JsonStore::saved() { return writer_->wait(file_); }
 
 }  // namespace platform::qt

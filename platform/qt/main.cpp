@@ -1,13 +1,20 @@
 // Ruravadid: a geography quiz for an upright phone screen.
+#include <unistd.h>
+
 #include <QCommandLineParser>
 #include <QDir>
 #include <QLockFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <memory>
 #include <string>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/device_language.h"
 #include "platform/qt/app.h"
@@ -23,10 +30,47 @@ bool onlyAsking(int argc, char** argv) {
   }
   return false;
 }
+
+// Without a desktop Qt would stop with advice about reinstalling its plugins.
+bool noDisplay() {
+  auto unset = [](const char* name) {
+    const char* v = std::getenv(name);
+    return !v || !*v;
+  };
+  return unset("DISPLAY") && unset("WAYLAND_DISPLAY") && unset("QT_QPA_PLATFORM");
+}
+
+// SIGTERM and SIGINT end the game as Exit does, so the last save reaches the
+// disk. The handler only writes a byte; the event loop does the rest.
+int quitPipe[2] = {-1, -1};
+void onQuitSignal(int) {
+  char byte = 1;
+  [[maybe_unused]] ssize_t n = write(quitPipe[1], &byte, 1);
+}
+void quitOnSignals(QCoreApplication& app) {
+  if (pipe(quitPipe) != 0) return;
+  auto* notifier = new QSocketNotifier(quitPipe[0], QSocketNotifier::Read, &app);
+  QObject::connect(notifier, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
+  struct sigaction action {};
+  action.sa_handler = onQuitSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGINT, &action, nullptr);
+}
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+  // Pictures are decoded on Qt's worker threads; each would keep an allocation
+  // arena of its own that is seldom given back.
+  mallopt(M_ARENA_MAX, 2);
+#endif
   std::unique_ptr<QCoreApplication> application;
+  if (!onlyAsking(argc, argv) && noDisplay()) {
+    std::fprintf(stderr, "ruravadid: no display; run it on a desktop\n");
+    return 1;
+  }
   if (onlyAsking(argc, argv))
     application = std::make_unique<QCoreApplication>(argc, argv);
   else
@@ -79,6 +123,7 @@ int main(int argc, char** argv) {
   options.config = {args.value(storeLink).toStdString(), args.value(privacyLink).toStdString(),
                     args.value(gameId).toStdString(), args.value(server).toStdString(),
                     platform::deviceLanguageCode(locale ? locale : "C")};
+  quitOnSignals(app);
   platform::qt::loadFonts();
   platform::qt::App game(options);
   game.view().setTitle("Ruravadid");

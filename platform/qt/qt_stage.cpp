@@ -9,6 +9,8 @@
 #include <QWheelEvent>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "platform/qt/display_order.h"
 #include "platform/qt/fonts.h"
@@ -45,6 +47,7 @@ class QtNode : public ControlNode {
   QtNode(QObject* obj, std::function<void()> after) : obj_(obj), after_(std::move(after)) {}
 
   bool alive() const override { return !obj_.isNull(); }
+  const void* identity() const override { return obj_.data(); }
 
   std::shared_ptr<ControlNode> child(std::string_view name) const override {
     if (!obj_) return nullptr;
@@ -122,6 +125,104 @@ class QtNode : public ControlNode {
   std::function<void()> after_;
 };
 
+// A made control whose artwork is built when first needed: most panels are
+// never opened while the game runs, and the first frame need not wait for them.
+// What it is told before then is kept in order and done once it is built.
+class Deferred {
+ public:
+  using Write = std::function<void(ControlNode&)>;
+  explicit Deferred(std::function<std::shared_ptr<ControlNode>()> make) : make_(std::move(make)) {}
+
+  bool made() const { return node_ != nullptr; }
+  ControlNode& node() {
+    if (!node_) {
+      node_ = make_();
+      auto writes = std::move(writes_);
+      writes_.clear();
+      for (Write& w : writes) w(*node_);
+    }
+    return *node_;
+  }
+  void later(Write write) {
+    writes_.push_back(std::move(write));
+    if (writes_.size() > kMaxWrites) node();  // one that is told so much is built
+  }
+
+ private:
+  static constexpr std::size_t kMaxWrites = 256;
+  std::function<std::shared_ptr<ControlNode>()> make_;
+  std::shared_ptr<ControlNode> node_;
+  std::vector<Write> writes_;
+};
+
+// The control, or the named control within it, that a deferred handle stands for.
+std::shared_ptr<ControlNode> childAt(ControlNode& root, const std::vector<std::string>& path) {
+  std::shared_ptr<ControlNode> at;
+  ControlNode* node = &root;
+  for (const std::string& name : path) {
+    at = node->child(name);
+    if (!at)
+      fail(QString("artwork '%1' has no control named '%2'").arg(qs(node->name()), qs(name)));
+    node = at.get();
+  }
+  return at;
+}
+
+class LazyNode : public ControlNode {
+ public:
+  LazyNode(std::shared_ptr<Deferred> deferred, std::vector<std::string> path)
+      : d_(std::move(deferred)), path_(std::move(path)) {}
+
+  bool alive() const override { return !d_->made() || target().alive(); }
+  std::shared_ptr<ControlNode> child(std::string_view name) const override {
+    if (d_->made()) return target().child(name);
+    std::vector<std::string> path = path_;
+    path.emplace_back(name);
+    return std::make_shared<LazyNode>(d_, std::move(path));
+  }
+  void set(std::string_view property, double value) override {
+    write([p = std::string(property), value](ControlNode& n) { n.set(p, value); });
+  }
+  void set(std::string_view property, std::string_view value) override {
+    write([p = std::string(property), v = std::string(value)](ControlNode& n) { n.set(p, v); });
+  }
+  void setFlag(std::string_view property, bool value) override {
+    if (path_.empty() && property == "visible") {
+      if (!value && !d_->made()) return;  // built hidden anyway
+      d_->node();                         // shown: built now
+    }
+    write([p = std::string(property), value](ControlNode& n) { n.setFlag(p, value); });
+  }
+  double number(std::string_view property) const override { return target().number(property); }
+  std::string string(std::string_view property) const override { return target().string(property); }
+  void onSignal(std::string_view signal, std::function<void()> fn) override {
+    write([s = std::string(signal), fn = std::move(fn)](ControlNode& n) { n.onSignal(s, fn); });
+  }
+  void clearSignal(std::string_view signal) override {
+    write([s = std::string(signal)](ControlNode& n) { n.clearSignal(s); });
+  }
+  bool shown() const override { return d_->made() && target().shown(); }
+  std::string name() const override { return target().name(); }
+  const void* identity() const override { return target().identity(); }
+
+ private:
+  ControlNode& target() const {
+    ControlNode& root = d_->node();
+    if (path_.empty()) return root;
+    if (!resolved_) resolved_ = childAt(root, path_);
+    return *resolved_;
+  }
+  void write(Deferred::Write w) {
+    if (d_->made()) return w(target());
+    if (path_.empty()) return d_->later(std::move(w));
+    d_->later([path = path_, w = std::move(w)](ControlNode& root) { w(*childAt(root, path)); });
+  }
+
+  std::shared_ptr<Deferred> d_;
+  std::vector<std::string> path_;
+  mutable std::shared_ptr<ControlNode> resolved_;
+};
+
 }  // namespace
 
 void SignalRelay::fire() {
@@ -147,6 +248,14 @@ QtStage::QtStage(QQuickView& view, std::function<void()> afterEvent)
   connect(&view_, &QWindow::activeChanged, this, [this] { dispatchFocus(view_.isActive()); });
 }
 
+QtStage::~QtStage() {
+  // The artwork goes while the engine is there. A Repeater's delegates are only
+  // deleted later: left to run, a press animation of theirs would write into a
+  // dead engine.
+  view_.setSource({});
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 QQuickItem* QtStage::make(std::string_view artwork, QQuickItem* parent) {
   QString key = qs(artwork);
   QQmlComponent*& component = components_[key];
@@ -165,9 +274,14 @@ QQuickItem* QtStage::make(std::string_view artwork, QQuickItem* parent) {
 }
 
 Control QtStage::create(std::string_view artwork) {
-  QQuickItem* item = make(artwork, overlayLayer_);
-  item->setVisible(false);
-  return Control(std::make_shared<QtNode>(item, afterEvent_));
+  QPointer<QtStage> stage(this);
+  auto deferred = std::make_shared<Deferred>([stage, key = std::string(artwork)] {
+    if (!stage) return std::make_shared<QtNode>(nullptr, nullptr);
+    QQuickItem* item = stage->make(key, stage->overlayLayer_);
+    item->setVisible(false);
+    return std::make_shared<QtNode>(item, stage->afterEvent_);
+  });
+  return Control(std::make_shared<LazyNode>(std::move(deferred), std::vector<std::string>{}));
 }
 
 void QtStage::add(Control control) {
@@ -183,9 +297,17 @@ void QtStage::remove(Control control) {
 Control QtStage::showScreen(std::string_view artwork) {
   if (screen_) {
     screen_->setVisible(false);
-    screen_->deleteLater();
+    // A screen whose root says `kept` waits hidden for its next showing.
+    if (!screen_->property("kept").toBool()) screen_->deleteLater();
   }
-  screen_ = make(artwork, screenLayer_);
+  QPointer<QQuickItem>& kept = keptScreens_[qs(artwork)];
+  if (kept) {
+    screen_ = kept;
+    screen_->setVisible(true);
+  } else {
+    screen_ = make(artwork, screenLayer_);
+    if (screen_->property("kept").toBool()) kept = screen_;
+  }
   return Control(std::make_shared<QtNode>(screen_.data(), afterEvent_));
 }
 

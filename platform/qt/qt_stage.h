@@ -32,6 +32,7 @@ class QtStage : public QObject, public Stage {
   // `afterEvent` runs after every handler the stage calls: the place where
   // stores are committed and the clock rescheduled.
   QtStage(QQuickView& view, std::function<void()> afterEvent);
+  ~QtStage() override;
 
   Control create(std::string_view artwork) override;
   void add(Control control) override;
@@ -61,6 +62,7 @@ class QtStage : public QObject, public Stage {
   QQuickItem* screenLayer_ = nullptr;
   QQuickItem* overlayLayer_ = nullptr;
   QPointer<QQuickItem> screen_;
+  std::map<QString, QPointer<QQuickItem>> keptScreens_;  // hidden between their showings
   std::map<QString, QQmlComponent*> components_;
   double nextZ_ = 1;
   std::function<void(Swipe)> swipe_;

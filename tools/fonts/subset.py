@@ -82,6 +82,14 @@ FONTS = [
     ("NotoSansTC-Regular-subset.otf", (NOTO_CJK, "NotoSansCJK-Regular.ttc"), 3,
      ("CJK", "FULLWIDTH", "IDEOGRAPHIC"), ("zh-TW",), False),
 ]
+# Captions of every script may be bold: each font comes in both weights, so
+# that no bold text is left to a system font (which may be missing, or large).
+FONTS += [(f.replace("-Regular-", "-Bold-"), (src[0], src[1].replace("-Regular.", "-Bold.")),
+           index, prefixes, tags, shaping)
+          for f, src, index, prefixes, tags, shaping in FONTS if not f.startswith("NotoSans-")]
+# The CJK bold faces keep their hints: the renderer hints these outlines with
+# them, and without them the bold ideographs come out a little different.
+HINTED = {f for f, *_ in FONTS if "-Bold-" in f and f.endswith(".otf")}
 
 
 def pack_texts():
@@ -173,7 +181,7 @@ def build(out_dir):
         opts.name_IDs = ["*"]
         opts.name_languages = ["*"]
         opts.notdef_outline = True
-        opts.hinting = False
+        opts.hinting = fname in HINTED
         opts.drop_tables += ["DSIG"]
         sub = subset.Subsetter(opts)
         sub.populate(unicodes=codes)
