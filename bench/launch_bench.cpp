@@ -164,8 +164,11 @@ int main(int argc, char** argv) {
   setenv("RURAVADID_FRAME_LOG", "1", 1);
   fs::path scratch = fs::temp_directory_path() / ("launch_bench." + std::to_string(getpid()));
 
-  // Launches, the empty window and the game in turns, each game on a fresh data folder.
-  std::vector<double> emptyMs, gameMs, emptyRss, gameRss, gamePss;
+  // Launches, the empty window and the game in turns: a new player on a fresh
+  // data folder, then a returning one, whose menu opens with no first-start panels.
+  fs::path settled = scratch / "settled";
+  writeSettledPlayer(settled);
+  std::vector<double> emptyMs, gameMs, returningMs, emptyRss;
   for (int k = 0; k < runs; ++k) {
     long long t0 = nowUs();
     Child e = start({empty});
@@ -178,6 +181,11 @@ int main(int argc, char** argv) {
     Child g = start({game, "--data-dir", dir.string()});
     if (auto ms = untilScreen(g, t1, "MainMenu")) gameMs.push_back(*ms);
     g.stop();
+
+    long long t2 = nowUs();
+    Child r = start({game, "--data-dir", settled.string()});
+    if (auto ms = untilScreen(r, t2, "MainMenu")) returningMs.push_back(*ms);
+    r.stop();
   }
   double e = median(emptyMs), g = median(gameMs);
   row("empty window: start to first frame (median of " + std::to_string(emptyMs.size()) + ")",
@@ -186,10 +194,12 @@ int main(int argc, char** argv) {
   row("launch: start to drawn main menu (median of " + std::to_string(gameMs.size()) + ")",
       fixed(g) + " ms = " + fixed(e > 0 ? g / e : 0, 2) + " x empty", "<= 2.2 x empty",
       gameMs.size() == static_cast<size_t>(runs) && g <= 2.2 * e);
+  double r = median(returningMs);
+  row("launch, returning player (median of " + std::to_string(returningMs.size()) + ")",
+      fixed(r) + " ms = " + fixed(e > 0 ? r / e : 0, 2) + " x empty", "<= 2.2 x empty",
+      returningMs.size() == static_cast<size_t>(runs) && r <= 2.2 * e);
 
   // The settled main menu: its memory, its frames and its share of a core.
-  fs::path settled = scratch / "settled";
-  writeSettledPlayer(settled);
   long long t2 = nowUs();
   Child m = start({game, "--data-dir", settled.string()});
   bool reached = untilScreen(m, t2, "MainMenu").has_value();
