@@ -36,18 +36,18 @@ Item {
         horizontalAlignment: Text.AlignLeft
         maximumLineCount: 1
     }
-    Row {
-        x: 352
+    Row {  // clear of the rounded gold edge
+        x: 348
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 2
+        spacing: 4
         Repeater {
             model: 3
             Icon {
                 required property int index
                 objectName: "zvezda_" + (index + 1) + "_"
                 name: "star"
-                width: 34
-                height: 34
+                width: 30
+                height: 30
                 opacity: 0.22
             }
         }
