@@ -5,6 +5,10 @@
 #include <QRandomGenerator>
 #include <QTimer>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace platform::qt {
 
 App::App(const AppOptions& options)
@@ -46,6 +50,12 @@ void App::afterEvent() {
   terranom_.commit();
   time_.commit();
   if (started_) driver_.reschedule();
+}
+
+void keepFewAllocationArenas() {
+#if defined(__GLIBC__)
+  mallopt(M_ARENA_MAX, 2);
+#endif
 }
 
 }  // namespace platform::qt

@@ -54,4 +54,9 @@ class App {
   std::unique_ptr<shell::GameRoot> game_;
 };
 
+// Called first in main(), before any thread starts: pictures are decoded on
+// Qt's worker threads, and each would keep an allocation arena of its own that
+// is seldom given back.
+void keepFewAllocationArenas();
+
 }  // namespace platform::qt

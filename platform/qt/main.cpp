@@ -12,9 +12,6 @@
 #include <limits>
 #include <memory>
 #include <string>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include "platform/device_language.h"
 #include "platform/qt/app.h"
@@ -61,11 +58,7 @@ void quitOnSignals(QCoreApplication& app) {
 }  // namespace
 
 int main(int argc, char** argv) {
-#if defined(__GLIBC__)
-  // Pictures are decoded on Qt's worker threads; each would keep an allocation
-  // arena of its own that is seldom given back.
-  mallopt(M_ARENA_MAX, 2);
-#endif
+  platform::qt::keepFewAllocationArenas();
   std::unique_ptr<QCoreApplication> application;
   if (!onlyAsking(argc, argv) && noDisplay()) {
     std::fprintf(stderr, "ruravadid: no display; run it on a desktop\n");
