@@ -40,8 +40,11 @@ void Quiz::enter(Control screen, bool flags) {
   screen_ = screen;
   flags_ = flags;
   picture_ = screen_["Karta"];
-  for (int k = 0; flags && k < 4; ++k)
-    flagSlots_[k] = screen_["flag_slot_" + std::to_string(k + 1)];
+  for (int k = 0; k < 4; ++k) {
+    options_[k] = screen_[(flags ? "flag_" : "karta_vibor_") + std::to_string(k + 1)];
+    covers_[k] = screen_[(flags ? "shtora" : "Shtora_6kadr_") + std::to_string(k + 1)];
+    if (flags) flagSlots_[k] = screen_["flag_slot_" + std::to_string(k + 1)];
+  }
   s_.ads.showBanner();
   N_ = flags ? shell::ScreenFlagQuiz : shell::ScreenAnswerQuiz;
   bar_.showAtTop();
@@ -62,13 +65,9 @@ std::string Quiz::counter() const {
   return std::to_string(r_.Verno_Otvet + 1) + " / " + std::to_string(r_.Kol_Voprosov);
 }
 
-Control Quiz::option(int k) const {
-  return screen_[(flags_ ? "flag_" : "karta_vibor_") + std::to_string(k + 1)];
-}
+Control Quiz::option(int k) const { return options_[k]; }
 
-Control Quiz::cover(int k) const {
-  return screen_[(flags_ ? "shtora" : "Shtora_6kadr_") + std::to_string(k + 1)];
-}
+Control Quiz::cover(int k) const { return covers_[k]; }
 
 void Quiz::nextQuestion() {
   r_.draw =

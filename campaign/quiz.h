@@ -72,10 +72,11 @@ class Quiz {
   std::vector<shell::CombinedRow>& pool_;  // the working tables
   int& N_;
   platform::Control screen_;
-  // The question picture and the four flag slots, one handle each for the
-  // whole screen: Pictures knows a slot again only by the same handle.
+  // The picture, the options, their covers and the flag slots, found once a
+  // visit: the slide-out moves the options every tick, and Pictures knows a
+  // slot again only by the same handle.
   platform::Control picture_;
-  std::array<platform::Control, 4> flagSlots_;
+  std::array<platform::Control, 4> options_, covers_, flagSlots_;
   bool flags_ = false;  // screen 4
   Question q_{};
   platform::Control Btn_Podskaz;   // hint, 50 coins

@@ -65,19 +65,19 @@ void SettingsPanel::wire(bool on) {
 }
 
 void SettingsPanel::fl_btn_music_vkl() {
-  sounds_.click();
-  double v = sounds_.musicVolume() == 1 ? 0 : 1;
-  sounds_.setMusicVolume(v);
-  s_.terranom.set("volumeControl", v);
-  Panel_Nastroiki["krest_music"].setOpacity(v == 0 ? 1 : 0);
+  sounds_.setMusicVolume(switched(sounds_.musicVolume(), "volumeControl", "krest_music"));
 }
 
 void SettingsPanel::fl_btn_sound_vkl() {
-  sounds_.click();
-  double v = sounds_.effectsVolume() == 1 ? 0 : 1;
-  sounds_.setEffectsVolume(v);
-  s_.terranom.set("volumeControl_sound", v);
-  Panel_Nastroiki["krest_sound"].setOpacity(v == 0 ? 1 : 0);
+  sounds_.setEffectsVolume(switched(sounds_.effectsVolume(), "volumeControl_sound", "krest_sound"));
+}
+
+double SettingsPanel::switched(double volume, const char* key, const char* cross) {
+  sounds_.click();  // at the volume it had
+  double v = volume == 1 ? 0 : 1;
+  s_.terranom.set(key, v);
+  Panel_Nastroiki[cross].setOpacity(v == 0 ? 1 : 0);
+  return v;
 }
 
 void SettingsPanel::fl_btn_notification() {

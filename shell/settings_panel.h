@@ -20,6 +20,9 @@ class SettingsPanel {
  private:
   void fl_btn_music_vkl();
   void fl_btn_sound_vkl();
+  // A sound switch turned: full volume goes to 0, anything else to full; stored
+  // under `key`, with the `cross` shown while off. Returns the new volume.
+  double switched(double volume, const char* key, const char* cross);
   void fl_btn_notification();
   void fl_btn_Save_Nastroiki();
   void wire(bool on);

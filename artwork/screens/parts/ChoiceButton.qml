@@ -2,7 +2,7 @@ import QtQuick
 import "../.."
 import "../../controls"
 
-// A toggle of the free-play setup: gold and ringed with light while it is on.
+// A free-play toggle: gold, with a halo, while it is chosen.
 Item {
     id: choice
     signal tapped()
@@ -11,7 +11,7 @@ Item {
     property string captionName
     width: 132
     height: 112
-    Rectangle {  // the glow
+    Rectangle {  // halo
         visible: choice.chosen
         anchors.fill: parent
         anchors.margins: -7
@@ -24,7 +24,7 @@ Item {
         face: choice.chosen ? Theme.gold : Theme.paper
         shade: choice.chosen ? Theme.goldShade : Theme.paperShade
         onTapped: choice.tapped()
-        Rectangle {  // a sea disc, so light pictures show on paper
+        Rectangle {  // dark disc, so pale icons stand out on the paper face
             visible: choice.width <= 140
             width: Math.min(parent.width, parent.height) * 0.54
             height: width

@@ -2,8 +2,8 @@ import QtQuick
 import "../.."
 import "../../controls"
 
-// A level's stop on the route: its number and stars, dark while locked,
-// ringed with light while it is the one Start will play.
+// One level on the route: its number and stars; dim while locked, with a
+// halo while it is the level picked to play.
 Item {
     id: tile
     signal tapped()
@@ -14,7 +14,7 @@ Item {
     width: 64
     height: 86
 
-    Repeater {  // the glow: rings that fade outwards
+    Repeater {  // halo: rings fading outwards
         model: 3
         Rectangle {
             required property int index
@@ -54,7 +54,7 @@ Item {
             opacity: tile.open ? 1 : 0.5
         }
     }
-    Rectangle {  // a ribbon under the stars
+    Rectangle {  // dark band behind the stars
         visible: tile.level < 31
         x: 2
         y: 62

@@ -2,8 +2,8 @@ import QtQuick
 import "../.."
 import "../../controls"
 
-// What both quiz screens share: Back, the country's name, its picture on a
-// paper card and two of its facts, marked with question marks while hidden.
+// Top part of both quiz screens: Back, the country's name, its picture and
+// two facts. The fact being asked about shows gold question marks.
 Item {
     id: card
     objectName: "muv_Play"
@@ -25,12 +25,12 @@ Item {
         y: 171
         width: 440
         height: 27
-        property bool masked: false  // the fact is asked for: gold question marks
+        property bool masked: false  // hidden: drawn in gold
         font.pixelSize: 24
         font.bold: true
         color: masked ? Theme.gold : Theme.paper
     }
-    Rectangle {  // the picture's shadow on the sea
+    Rectangle {  // drop shadow
         x: 66
         y: card.pictureY - 116
         width: 356
