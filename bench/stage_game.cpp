@@ -50,6 +50,7 @@ StageGame::StageGame(const QString& dataDir)
   game_ = std::make_unique<shell::GameRoot>(*services_);
   commit();
   frame(Clock::now());
+  audio_.open();  // as the game does soon after its first frame
 }
 
 StageGame::~StageGame() {

@@ -32,8 +32,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded at run time, so the shared-library scan cannot see them: the QML
-# modules, the SVG image plugin that draws the icons, the rating's SQLite driver.
+# modules, the SVG image plugin that draws the icons, the rating's SQLite driver, the mixer.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qml6-module-qtquick, qml6-module-qtquick-window, \
-qml6-module-qtqml-workerscript, libqt6svg6, libqt6sql6-sqlite")
+qml6-module-qtqml-workerscript, libqt6svg6, libqt6sql6-sqlite, libsdl2-mixer-2.0-0")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -32,7 +32,7 @@ class Mixer {
     std::vector<float> out;
     {
       platform::qt::SdlAudio audio;
-      EXPECT_TRUE(audio.available());
+      EXPECT_TRUE(audio.open());
       shell::Sounds sounds(audio, store_);
       play(sounds);
       QThread::msleep(ms);

@@ -16,6 +16,7 @@ App::App(const AppOptions& options)
       time_(options.dataDir + "/Time.json", "Time"),
       random_(QRandomGenerator::global()->generate64()) {
   stage_ = std::make_unique<QtStage>(view_, [this] { afterEvent(); });
+  stage_->holdPanelsBack();
   ads_ = std::make_unique<LocalAds>(*stage_, scheduler_, options.dataDir);
   system_ = std::make_unique<QtSystem>(*stage_, scheduler_, options.dataDir);
   backend_ = std::make_unique<QtBackend>(options.dataDir, options.config.server,
@@ -28,12 +29,19 @@ App::App(const AppOptions& options)
     time_.commit();
   });
   game_ = std::make_unique<shell::GameRoot>(*services_);
-  // Game time starts with the first frame: what the first ticks animate would
-  // otherwise hold that frame back. A window that is never drawn starts soon after.
+  // Game time, sound and the panels opened at start-up come after the first
+  // frame: what the first ticks animate, opening the sound device and building
+  // the panels would otherwise hold that frame back. A window that is never
+  // drawn starts soon after.
   auto start = [this] {
-    if (started_) return;
-    started_ = true;
-    driver_.reschedule();
+    // Once everything the swap itself tells has run; no input is taken meanwhile.
+    QTimer::singleShot(0, &view_, [this] {
+      if (started_) return;
+      started_ = true;
+      stage_->showHeldPanels();
+      audio_.openSoon();
+      driver_.reschedule();
+    });
   };
   QObject::connect(&view_, &QQuickWindow::frameSwapped, &view_, start, Qt::SingleShotConnection);
   QTimer::singleShot(kStartAtLatestMs, &view_, start);

@@ -128,12 +128,21 @@ class QtNode : public ControlNode {
 // A made control whose artwork is built when first needed: most panels are
 // never opened while the game runs, and the first frame need not wait for them.
 // What it is told before then is kept in order and done once it is built.
-class Deferred {
+class Deferred : public std::enable_shared_from_this<Deferred> {
  public:
   using Write = std::function<void(ControlNode&)>;
-  explicit Deferred(std::function<std::shared_ptr<ControlNode>()> make) : make_(std::move(make)) {}
+  Deferred(std::function<std::shared_ptr<ControlNode>()> make, std::shared_ptr<PanelHold> hold)
+      : make_(std::move(make)), hold_(std::move(hold)) {}
 
   bool made() const { return node_ != nullptr; }
+  // While the stage holds panels back, one being shown waits in its list.
+  bool heldBack() {
+    if (!hold_ || !hold_->on) return false;
+    if (!waiting_) hold_->waiting.push_back([self = shared_from_this()] { self->node(); });
+    waiting_ = true;
+    return true;
+  }
+  bool waiting() const { return waiting_ && !node_; }
   ControlNode& node() {
     if (!node_) {
       node_ = make_();
@@ -151,8 +160,10 @@ class Deferred {
  private:
   static constexpr std::size_t kMaxWrites = 256;
   std::function<std::shared_ptr<ControlNode>()> make_;
+  std::shared_ptr<PanelHold> hold_;
   std::shared_ptr<ControlNode> node_;
   std::vector<Write> writes_;
+  bool waiting_ = false;
 };
 
 // The control, or the named control within it, that a deferred handle stands for.
@@ -187,9 +198,9 @@ class LazyNode : public ControlNode {
     write([p = std::string(property), v = std::string(value)](ControlNode& n) { n.set(p, v); });
   }
   void setFlag(std::string_view property, bool value) override {
-    if (path_.empty() && property == "visible") {
-      if (!value && !d_->made()) return;  // built hidden anyway
-      d_->node();                         // shown: built now
+    if (path_.empty() && property == "visible" && !d_->made()) {
+      if (!value && !d_->waiting()) return;      // built hidden anyway
+      if (value && !d_->heldBack()) d_->node();  // shown: built now
     }
     write([p = std::string(property), value](ControlNode& n) { n.setFlag(p, value); });
   }
@@ -202,7 +213,11 @@ class LazyNode : public ControlNode {
     write([s = std::string(signal)](ControlNode& n) { n.clearSignal(s); });
   }
   bool shown() const override { return d_->made() && target().shown(); }
-  std::string name() const override { return target().name(); }
+  std::string name() const override {
+    // A control within is found by its name, so it is known before the artwork is built.
+    if (!d_->made() && !path_.empty()) return path_.back();
+    return target().name();
+  }
   const void* identity() const override { return target().identity(); }
 
  private:
@@ -275,13 +290,25 @@ QQuickItem* QtStage::make(std::string_view artwork, QQuickItem* parent) {
 
 Control QtStage::create(std::string_view artwork) {
   QPointer<QtStage> stage(this);
-  auto deferred = std::make_shared<Deferred>([stage, key = std::string(artwork)] {
-    if (!stage) return std::make_shared<QtNode>(nullptr, nullptr);
-    QQuickItem* item = stage->make(key, stage->overlayLayer_);
-    item->setVisible(false);
-    return std::make_shared<QtNode>(item, stage->afterEvent_);
-  });
+  auto deferred = std::make_shared<Deferred>(
+      [stage, key = std::string(artwork)] {
+        if (!stage) return std::make_shared<QtNode>(nullptr, nullptr);
+        QQuickItem* item = stage->make(key, stage->overlayLayer_);
+        item->setVisible(false);
+        return std::make_shared<QtNode>(item, stage->afterEvent_);
+      },
+      hold_);
   return Control(std::make_shared<LazyNode>(std::move(deferred), std::vector<std::string>{}));
+}
+
+void QtStage::holdPanelsBack() { hold_->on = true; }
+
+void QtStage::showHeldPanels() {
+  hold_->on = false;
+  auto waiting = std::move(hold_->waiting);
+  hold_->waiting.clear();
+  for (const std::function<void()>& build : waiting) build();
+  if (!waiting.empty()) view_.update();
 }
 
 void QtStage::add(Control control) {
@@ -340,6 +367,11 @@ void QtStage::dispatchBack() {
 
 bool QtStage::eventFilter(QObject* watched, QEvent* event) {
   (void)watched;
+  // Nothing reacts beneath a panel that is still to be built.
+  if (!hold_->waiting.empty() &&
+      (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
+       event->type() == QEvent::KeyPress))
+    return true;
   switch (event->type()) {
     case QEvent::KeyPress: {
       auto* key = static_cast<QKeyEvent*>(event);

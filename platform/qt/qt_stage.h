@@ -6,6 +6,8 @@
 #include <QQuickView>
 #include <functional>
 #include <map>
+#include <memory>
+#include <vector>
 
 #include "platform/stage.h"
 
@@ -26,6 +28,11 @@ class SignalRelay : public QObject {
   std::function<void()> after_;
 };
 
+struct PanelHold {
+  bool on = false;
+  std::vector<std::function<void()>> waiting;  // the builds of panels shown meanwhile, in order
+};
+
 class QtStage : public QObject, public Stage {
   Q_OBJECT
  public:
@@ -41,6 +48,11 @@ class QtStage : public QObject, public Stage {
   void onSwipe(std::function<void(Swipe)> fn) override { swipe_ = std::move(fn); }
   void onBackKey(std::function<void()> fn) override { back_ = std::move(fn); }
   void onFocus(std::function<void(bool)> fn) override { focus_ = std::move(fn); }
+
+  // Panels shown from now on are built only at showHeldPanels(): the game's
+  // first frame shows the screen without waiting for the panels above it.
+  void holdPanelsBack();
+  void showHeldPanels();
 
   QQuickItem* stageItem() const { return stage_; }
   // The topmost shown modal panel, if any: it takes every tap and swipe.
@@ -65,6 +77,7 @@ class QtStage : public QObject, public Stage {
   std::map<QString, QPointer<QQuickItem>> keptScreens_;  // hidden between their showings
   std::map<QString, QQmlComponent*> components_;
   double nextZ_ = 1;
+  std::shared_ptr<PanelHold> hold_ = std::make_shared<PanelHold>();
   std::function<void(Swipe)> swipe_;
   std::function<void()> back_;
   std::function<void(bool)> focus_;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -11,23 +12,59 @@
 
 namespace platform::qt {
 
-namespace {
-constexpr int kMusicHandle = 1 << 20;  // effects use their channel number + 1
-int mixVolume(double v) { return static_cast<int>(v * MIX_MAX_VOLUME + 0.5); }
-}  // namespace
+// The mixer and SDL, found at run time: linked in, they and the forty
+// libraries below them took longer to map at start-up than the first frame
+// took to draw. The members are named after the functions they point to.
+struct SoundLibrary {
+  // clang-format off
+#define RURAVADID_SOUND_FUNCTIONS(X)                                                     \
+  X(SDL_SetHint) X(SDL_Init) X(SDL_GetError) X(SDL_Quit) X(SDL_RWFromConstMem)           \
+  X(Mix_Init) X(Mix_Quit) X(Mix_OpenAudio) X(Mix_CloseAudio) X(Mix_AllocateChannels)     \
+  X(Mix_LoadMUS_RW) X(Mix_FreeMusic) X(Mix_PlayMusic) X(Mix_VolumeMusic) X(Mix_HaltMusic) \
+  X(Mix_LoadWAV_RW) X(Mix_FreeChunk) X(Mix_PlayChannelTimed) X(Mix_Volume) X(Mix_HaltChannel)
+  // clang-format on
+#define RURAVADID_MEMBER(f) decltype(&::f) f = nullptr;
+  RURAVADID_SOUND_FUNCTIONS(RURAVADID_MEMBER)
+#undef RURAVADID_MEMBER
+
+  void* handle = nullptr;
+  std::string error;
+
+  bool load() {
+    handle = dlopen("libSDL2_mixer-2.0.so.0", RTLD_LAZY | RTLD_LOCAL);
+    if (!handle) {
+      error = dlerror();
+      return false;
+    }
+    bool all = true;
+#define RURAVADID_FIND(f)                                  \
+  f = reinterpret_cast<decltype(&::f)>(dlsym(handle, #f)); \
+  if (!f) error = #f " is missing", all = false;
+    RURAVADID_SOUND_FUNCTIONS(RURAVADID_FIND)
+#undef RURAVADID_FIND
+    return all;
+  }
+  bool loaded() const { return handle && error.empty(); }
+#undef RURAVADID_SOUND_FUNCTIONS
+};
 
 namespace {
+constexpr int kMusicHandle = 1 << 20;  // effects use their channel number + 1
+constexpr std::size_t kMostEffectsAsked = 8;
+int mixVolume(double v) { return static_cast<int>(v * MIX_MAX_VOLUME + 0.5); }
+
 // Sound libraries below SDL print their own complaints when no device exists;
 // the game says it once, in its own words.
-bool openQuietly() {
+bool openQuietly(SoundLibrary& sdl) {
   std::fflush(stderr);
   int saved = dup(STDERR_FILENO);
-  int null = open("/dev/null", O_WRONLY);
+  int null = ::open("/dev/null", O_WRONLY);
   if (null >= 0) dup2(null, STDERR_FILENO);
   // The game's own signals stay the platform's: SDL would turn SIGTERM into
   // an event that nobody reads, and the game could not be stopped.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  bool ok = SDL_Init(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+  sdl.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  bool ok = sdl.SDL_Init(SDL_INIT_AUDIO) == 0 &&
+            sdl.Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
   if (saved >= 0) {
     dup2(saved, STDERR_FILENO);
     close(saved);
@@ -37,27 +74,59 @@ bool openQuietly() {
 }
 }  // namespace
 
-SdlAudio::SdlAudio() {
-  if (!openQuietly()) {
-    std::fprintf(stderr, "ruravadid: no sound device (%s); the game runs silent\n", SDL_GetError());
-    return;
-  }
-  Mix_Init(MIX_INIT_OGG);
-  Mix_AllocateChannels(16);
-  open_ = true;
+SdlAudio::SdlAudio() : sdl_(std::make_unique<SoundLibrary>()) {}
+
+void SdlAudio::openSoon() {
+  if (opened_ || loading_.joinable()) return;
+  // Not while the window opens: the dynamic loader takes one lock, and Qt's
+  // own plugins would wait for these forty libraries.
+  loading_ = std::thread([this, sdl = sdl_.get()] {
+    sdl->load();
+    QMetaObject::invokeMethod(
+        &arrival_, [this] { open(); }, Qt::QueuedConnection);
+  });
 }
 
 SdlAudio::~SdlAudio() {
+  if (loading_.joinable()) loading_.join();
   if (!open_) return;
-  Mix_HaltMusic();
-  Mix_HaltChannel(-1);
+  sdl_->Mix_HaltMusic();
+  sdl_->Mix_HaltChannel(-1);
   for (Clip& c : clips_) {
-    if (c.music) Mix_FreeMusic(c.music);
-    if (c.chunk) Mix_FreeChunk(c.chunk);
+    if (c.music) sdl_->Mix_FreeMusic(c.music);
+    if (c.chunk) sdl_->Mix_FreeChunk(c.chunk);
   }
-  Mix_CloseAudio();
-  Mix_Quit();
-  SDL_Quit();
+  sdl_->Mix_CloseAudio();
+  sdl_->Mix_Quit();
+  sdl_->SDL_Quit();
+}
+
+bool SdlAudio::open() {
+  if (opened_) return open_;
+  opened_ = true;
+  if (loading_.joinable())
+    loading_.join();
+  else
+    sdl_->load();
+  SoundLibrary& sdl = *sdl_;
+  if (!sdl.loaded()) {
+    std::fprintf(stderr, "ruravadid: no sound library (%s); the game runs silent\n",
+                 sdl.error.c_str());
+  } else if (!openQuietly(sdl)) {
+    std::fprintf(stderr, "ruravadid: no sound device (%s); the game runs silent\n",
+                 sdl.SDL_GetError());
+  } else {
+    sdl.Mix_Init(MIX_INIT_OGG);
+    sdl.Mix_AllocateChannels(16);
+    open_ = true;
+  }
+  if (open_) {
+    if (musicAsked_) startMusic(*musicAsked_);
+    for (const Asked& a : effectsAsked_) startEffect(a.sound, a.volume);
+  }
+  musicAsked_.reset();
+  effectsAsked_.clear();
+  return open_;
 }
 
 Audio::Sound SdlAudio::load(std::string_view name) {
@@ -79,43 +148,61 @@ Audio::Sound SdlAudio::load(std::string_view name) {
 }
 
 Audio::Playing SdlAudio::playMusic(Sound sound, int repeats, double volume) {
-  if (!open_) return 0;
-  Clip& c = clip(sound);
+  if (!opened_) {
+    musicAsked_ = Asked{sound, repeats, volume};
+    return kMusicHandle;
+  }
+  return open_ ? startMusic({sound, repeats, volume}) : 0;
+}
+
+Audio::Playing SdlAudio::startMusic(const Asked& a) {
+  Clip& c = clip(a.sound);
   if (!c.music && !c.data.isEmpty()) {
     // The data stays in memory; the decoder streams from it as it plays.
-    c.music =
-        Mix_LoadMUS_RW(SDL_RWFromConstMem(c.data.constData(), static_cast<int>(c.data.size())), 1);
+    c.music = sdl_->Mix_LoadMUS_RW(
+        sdl_->SDL_RWFromConstMem(c.data.constData(), static_cast<int>(c.data.size())), 1);
   }
-  Mix_HaltMusic();
+  sdl_->Mix_HaltMusic();
   if (!c.music) return 0;
-  Mix_VolumeMusic(mixVolume(volume));
-  Mix_PlayMusic(c.music, repeats < 1 ? 1 : repeats);
+  sdl_->Mix_VolumeMusic(mixVolume(a.volume));
+  sdl_->Mix_PlayMusic(c.music, a.repeats < 1 ? 1 : a.repeats);
   return kMusicHandle;
 }
 
 Audio::Playing SdlAudio::playEffect(Sound sound, double volume) {
-  if (!open_) return 0;
+  if (!opened_) {
+    if (effectsAsked_.size() < kMostEffectsAsked) effectsAsked_.push_back({sound, 0, volume});
+    return 0;
+  }
+  return open_ ? startEffect(sound, volume) : 0;
+}
+
+Audio::Playing SdlAudio::startEffect(Sound sound, double volume) {
   Clip& c = clip(sound);
   if (!c.chunk && !c.data.isEmpty())
-    c.chunk =
-        Mix_LoadWAV_RW(SDL_RWFromConstMem(c.data.constData(), static_cast<int>(c.data.size())), 1);
+    c.chunk = sdl_->Mix_LoadWAV_RW(
+        sdl_->SDL_RWFromConstMem(c.data.constData(), static_cast<int>(c.data.size())), 1);
   if (!c.chunk) return 0;
-  int channel = Mix_PlayChannel(-1, c.chunk, 0);
+  int channel = sdl_->Mix_PlayChannelTimed(-1, c.chunk, 0, -1);
   if (channel < 0) return 0;
-  Mix_Volume(channel, mixVolume(volume));
+  sdl_->Mix_Volume(channel, mixVolume(volume));
   return channel + 1;
 }
 
 void SdlAudio::setVolume(Playing playing, double volume) {
-  if (!open_ || playing == 0) return;
-  if (playing == kMusicHandle)
-    Mix_VolumeMusic(mixVolume(volume));
-  else
-    Mix_Volume(playing - 1, mixVolume(volume));
+  if (playing == 0) return;
+  if (!opened_) {
+    if (playing == kMusicHandle && musicAsked_) musicAsked_->volume = volume;
+  } else if (open_ && playing == kMusicHandle) {
+    sdl_->Mix_VolumeMusic(mixVolume(volume));
+  } else if (open_) {
+    sdl_->Mix_Volume(playing - 1, mixVolume(volume));
+  }
 }
 
 void SdlAudio::stopMusic() {
-  if (open_) Mix_HaltMusic();
+  if (!opened_) musicAsked_.reset();
+  if (open_) sdl_->Mix_HaltMusic();
 }
 
 }  // namespace platform::qt

@@ -1,0 +1,76 @@
+// The real stage: panels shown before the game's first frame wait for it, so
+// that frame draws the screen alone, and nothing beneath them reacts meanwhile.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QQuickItem>
+#include <QQuickView>
+
+#include "platform/qt/qt_stage.h"
+
+namespace {
+
+struct HeldPanels : ::testing::Test {
+  QQuickView view;
+  platform::qt::QtStage stage{view, [] {}};
+  // The built artwork of the daily reward panel, if there is any yet.
+  QQuickItem* built() const {
+    return view.rootObject()->findChild<QQuickItem*>("exit_panel_Every_Nagrada");
+  }
+};
+
+TEST_F(HeldPanels, APanelShownBeforeTheFirstFrameIsBuiltAfterItWithAllItWasTold) {
+  stage.holdPanelsBack();
+  platform::Control panel = stage.create("panels/DailyRewardPanel");
+  int taps = 0;
+  panel["txt_ezednevn"].setText("Daily reward");
+  panel["exit_panel_Every_Nagrada"].onTap([&] { ++taps; });
+  stage.add(panel);
+  EXPECT_EQ(built(), nullptr);
+  EXPECT_FALSE(panel.shown());
+
+  stage.showHeldPanels();
+  ASSERT_NE(built(), nullptr);
+  EXPECT_TRUE(panel.shown());
+  EXPECT_EQ(panel["txt_ezednevn"].string("text"), "Daily reward");
+  QMetaObject::invokeMethod(built(), "tapped");
+  EXPECT_EQ(taps, 1);
+}
+
+TEST_F(HeldPanels, OneShownAndHiddenAgainMeanwhileStaysHidden) {
+  stage.holdPanelsBack();
+  platform::Control panel = stage.create("panels/DailyRewardPanel");
+  stage.add(panel);
+  stage.remove(panel);
+  stage.add(panel);  // listed once however often it is shown
+  stage.remove(panel);
+  stage.showHeldPanels();
+  EXPECT_FALSE(panel.shown());
+  stage.add(panel);
+  EXPECT_TRUE(panel.shown());  // no longer held: shown at once
+}
+
+TEST_F(HeldPanels, InputIsDroppedOnlyWhileAPanelWaits) {
+  int swipes = 0;
+  stage.onSwipe([&](platform::Swipe) { ++swipes; });
+  stage.holdPanelsBack();
+  platform::Control panel = stage.create("panels/DailyRewardPanel");
+  stage.add(panel);
+  QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+  QCoreApplication::sendEvent(&view, &right);
+  EXPECT_EQ(swipes, 0);
+  stage.showHeldPanels();
+  stage.remove(panel);
+  QCoreApplication::sendEvent(&view, &right);
+  EXPECT_EQ(swipes, 1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QGuiApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
