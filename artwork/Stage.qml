@@ -12,7 +12,9 @@ Item {
         color: Theme.nightDeep
     }
     Repeater {  // the stage's frame where the window is wider or taller: a soft shade, a gold line
+        id: frame
         model: 4
+        readonly property bool margin: window.width > 480 * stage.fit + 1 || window.height > 800 * stage.fit + 1
         Rectangle {
             required property int index
             readonly property real grow: index === 3 ? 1.5 : 14 - index * 4
@@ -23,6 +25,7 @@ Item {
             radius: grow
             color: index === 3 ? Theme.gold : "#000000"
             opacity: index === 3 ? 0.45 : 0.12 + index * 0.08
+            visible: frame.margin  // nothing to frame, nothing to draw
         }
     }
 

@@ -28,6 +28,7 @@ App::App(const AppOptions& options)
     terranom_.commit();
     time_.commit();
   });
+  fonts_.finish();
   game_ = std::make_unique<shell::GameRoot>(*services_);
   // Game time, sound and the panels opened at start-up come after the first
   // frame: what the first ticks animate, opening the sound device and building

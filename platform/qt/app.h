@@ -36,6 +36,7 @@ class App {
  private:
   static constexpr int kStartAtLatestMs = 500;
   bool started_ = false;  // game time runs: the first frame is drawn
+  FontLoading fonts_;     // first: it runs while the rest is made
   QQuickView view_;
   Scheduler scheduler_;
   RealTimeDriver driver_{scheduler_};

@@ -29,18 +29,30 @@ QStringList& shippedFamilies() {
 }
 }  // namespace
 
-void loadFonts() {
-  QDirIterator it(":/assets/fonts", {"*.ttf", "*.otf"});
-  QStringList files;
-  while (it.hasNext()) files << it.next();
-  files.sort();
-  for (const QString& file : files) {
-    int id = QFontDatabase::addApplicationFont(file);
-    for (const QString& family : QFontDatabase::applicationFontFamilies(id))
-      if (!shippedFamilies().contains(family)) shippedFamilies() << family;
-  }
+FontLoading::FontLoading()
+    : thread_([this] {
+        QDirIterator it(":/assets/fonts", {"*.ttf", "*.otf"});
+        QStringList files;
+        while (it.hasNext()) files << it.next();
+        files.sort();
+        for (const QString& file : files) {
+          int id = QFontDatabase::addApplicationFont(file);
+          for (const QString& family : QFontDatabase::applicationFontFamilies(id))
+            if (!families_.contains(family)) families_ << family;
+        }
+      }) {}
+
+FontLoading::~FontLoading() { finish(); }
+
+void FontLoading::finish() {
+  if (!thread_.joinable()) return;
+  thread_.join();
+  for (const QString& family : families_)
+    if (!shippedFamilies().contains(family)) shippedFamilies() << family;
   useFontsFor("en");
 }
+
+void loadFonts() { FontLoading().finish(); }
 
 namespace {
 // The shipped family of a script that needs shaping; empty for the others.

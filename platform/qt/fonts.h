@@ -2,11 +2,26 @@
 // The shipped Noto subsets and the order in which they are tried.
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <string_view>
+#include <thread>
 
 namespace platform::qt {
 
-void loadFonts();
+// Registers the shipped fonts on a thread of their own while the window and
+// its engine are made; finish() waits for them and sets the font order. No
+// text may be laid out before then.
+class FontLoading {
+ public:
+  FontLoading();
+  ~FontLoading();
+  void finish();
+
+ private:
+  QStringList families_;
+  std::thread thread_;
+};
+void loadFonts();  // at once
 // The application font's family list with the language's script first.
 void useFontsFor(std::string_view languageTag);
 QString scriptFamily(std::string_view languageTag);

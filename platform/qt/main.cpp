@@ -117,7 +117,6 @@ int main(int argc, char** argv) {
                     args.value(gameId).toStdString(), args.value(server).toStdString(),
                     platform::deviceLanguageCode(locale ? locale : "C")};
   quitOnSignals(app);
-  platform::qt::loadFonts();
   platform::qt::App game(options);
   game.view().setTitle("Ruravadid");
   game.view().resize(480, 800);
