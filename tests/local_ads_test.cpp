@@ -54,6 +54,7 @@ TEST_F(Ads, ConsentIsAskedUntilThePlayerAnswers) {
   query();
   EXPECT_EQ(asked, "required");
   ads->optOut();
+  ads.reset();  // the next start, once this one has saved
   ads = std::make_unique<platform::qt::LocalAds>(stage, scheduler, tmp.path());
   query();
   EXPECT_EQ(asked, "not required");
@@ -65,6 +66,7 @@ TEST_F(Ads, AnalyticsStayLocalBoundedAndSilentWhenRefused) {
     ads->analytics("Этап игры", std::to_string(k));
   ads->optOut();
   ads->analytics("Язык", "5");
+  ads.reset();  // written away from the frames: there once the service has gone
   QFile f(tmp.path() + "/analytics.log");
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   QStringList lines = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);

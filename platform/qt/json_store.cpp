@@ -66,8 +66,8 @@ bool StoreWriter::wait(File& file) {
 
 namespace {
 // The file, then its copy; false at the first that the disk refuses.
-bool save(const QString& path, const QByteArray& bytes, bool quiet) {
-  for (const QString& target : {path, backupOf(path)}) {
+bool save(const QString& path, const QByteArray& bytes, bool copy, bool quiet) {
+  for (const QString& target : copy ? QStringList{path, backupOf(path)} : QStringList{path}) {
     QSaveFile f(target);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
       if (!quiet)
@@ -93,7 +93,7 @@ void StoreWriter::run() {
     std::uint64_t upTo = file.handed;
     bool wasFailing = file.failing;
     lock.unlock();
-    bool ok = save(file.path, bytes, wasFailing);
+    bool ok = save(file.path, bytes, file.copy, wasFailing);
     lock.lock();
     // Said once when the disk starts refusing, once when it takes the file again.
     if (ok && wasFailing)

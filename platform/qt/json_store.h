@@ -27,6 +27,7 @@ class StoreWriter {
     std::optional<QByteArray> pending, refused;
     std::uint64_t handed = 0, done = 0;  // snapshots handed over, and written or refused
     bool queued = false, failing = false;
+    bool copy = true;  // also kept as <path>.bak
   };
   // The process's writer, there while some store holds it.
   static std::shared_ptr<StoreWriter> shared();

@@ -11,7 +11,6 @@
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QTextStream>
 #include <QUrl>
 #include <QUrlQuery>
@@ -31,7 +30,12 @@ constexpr int kSlides = 4;
 
 LocalAds::LocalAds(Stage& stage, Scheduler& scheduler, QString dataDir)
     : stage_(stage), scheduler_(scheduler), dataDir_(std::move(dataDir)) {
-  QFile f(dataDir_ + "/consent.json");
+  consentFile_.path = dataDir_ + "/consent.json";
+  consentFile_.name = "consent";
+  analyticsFile_.path = dataDir_ + "/analytics.log";
+  analyticsFile_.name = "analytics";
+  consentFile_.copy = analyticsFile_.copy = false;
+  QFile f(consentFile_.path);
   if (f.open(QIODevice::ReadOnly))
     answered_ = QJsonDocument::fromJson(f.readAll()).object().value("answered").toBool();
   reminder_.setSingleShot(true);
@@ -103,30 +107,27 @@ void LocalAds::optOut() {
 }
 
 void LocalAds::saveConsent() {
-  QSaveFile f(dataDir_ + "/consent.json");
-  if (f.open(QIODevice::WriteOnly)) {
-    f.write(QJsonDocument(QJsonObject{{"answered", answered_}}).toJson());
-    f.commit();
-  }
+  writer_->write(consentFile_, QJsonDocument(QJsonObject{{"answered", answered_}}).toJson());
+}
+
+LocalAds::~LocalAds() {
+  writer_->wait(consentFile_);
+  writer_->wait(analyticsFile_);
 }
 
 void LocalAds::analytics(std::string_view event, std::string_view parameter) {
   if (!optedIn_) return;
-  const QString path = dataDir_ + "/analytics.log";
-  QStringList lines;
-  QFile in(path);
-  if (in.open(QIODevice::ReadOnly)) {
-    lines = QString::fromUtf8(in.readAll()).split('\n', Qt::SkipEmptyParts);
-    in.close();
+  if (!analytics_) {
+    analytics_.emplace();
+    QFile in(analyticsFile_.path);
+    if (in.open(QIODevice::ReadOnly))
+      *analytics_ = QString::fromUtf8(in.readAll()).split('\n', Qt::SkipEmptyParts);
   }
+  QStringList& lines = *analytics_;
   lines << QDateTime::currentDateTimeUtc().toString(Qt::ISODate) + "\t" + qs(event) + "\t" +
                qs(parameter);
   while (lines.size() > kAnalyticsLines) lines.removeFirst();
-  QSaveFile out(path);
-  if (out.open(QIODevice::WriteOnly)) {
-    out.write((lines.join('\n') + '\n').toUtf8());
-    out.commit();
-  }
+  writer_->write(analyticsFile_, (lines.join('\n') + '\n').toUtf8());
 }
 
 void LocalAds::requestNotificationPermission(std::function<void()> granted,

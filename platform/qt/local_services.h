@@ -1,8 +1,12 @@
 #pragma once
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
+#include <memory>
+#include <optional>
 
+#include "platform/qt/json_store.h"
 #include "platform/scheduler.h"
 #include "platform/services.h"
 #include "platform/stage.h"
@@ -15,6 +19,8 @@ namespace platform::qt {
 class LocalAds : public Ads {
  public:
   LocalAds(Stage& stage, Scheduler& scheduler, QString dataDir);
+  // What is still to be written reaches the disk first.
+  ~LocalAds() override;
 
   void showBanner() override;
   void hideBanner() override;
@@ -44,6 +50,10 @@ class LocalAds : public Ads {
   Control banner_, video_;
   bool answered_ = false;
   bool optedIn_ = false;
+  // Both files are written by the stores' writer, away from the frames.
+  std::shared_ptr<StoreWriter> writer_ = StoreWriter::shared();
+  StoreWriter::File consentFile_, analyticsFile_;
+  std::optional<QStringList> analytics_;  // the log's lines, read at its first event
   TimerId videoTimer_ = 0;
   std::function<void()> granted_, declined_;
   QTimer reminder_;
