@@ -114,6 +114,18 @@ TEST_F(Audio, MusicFallsSilentWhileFocusIsLost) {
   EXPECT_EQ(rms(out, kRate / 10), 0);
 }
 
+TEST_F(Audio, SilencedMusicComesBackWhenFocusReturns) {
+  Mixer mixer(tmp.path());
+  auto out = mixer.record(
+      [](shell::Sounds& s) {
+        s.menuMusic();
+        s.setMusicVolume(0);  // paused while silent
+        s.restoreMusicVolume();
+      },
+      1500);
+  EXPECT_GT(rms(out, kRate / 2), 0.01);
+}
+
 TEST_F(Audio, TheScaleIsInTune) {
   const int semitones[] = {0, 2, 4, 5, 7, 9, 11, 12};
   for (int k = 0; k < 8; ++k) {

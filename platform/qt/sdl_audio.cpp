@@ -21,6 +21,7 @@ struct SoundLibrary {
   X(SDL_SetHint) X(SDL_Init) X(SDL_GetError) X(SDL_Quit) X(SDL_RWFromConstMem)           \
   X(Mix_Init) X(Mix_Quit) X(Mix_OpenAudio) X(Mix_CloseAudio) X(Mix_AllocateChannels)     \
   X(Mix_LoadMUS_RW) X(Mix_FreeMusic) X(Mix_PlayMusic) X(Mix_VolumeMusic) X(Mix_HaltMusic) \
+  X(Mix_PauseMusic) X(Mix_ResumeMusic) X(Mix_PausedMusic)                                 \
   X(Mix_LoadWAV_RW) X(Mix_FreeChunk) X(Mix_PlayChannelTimed) X(Mix_Volume) X(Mix_HaltChannel)
   // clang-format on
 #define RURAVADID_MEMBER(f) decltype(&::f) f = nullptr;
@@ -166,6 +167,7 @@ Audio::Playing SdlAudio::startMusic(const Asked& a) {
   if (!c.music) return 0;
   sdl_->Mix_VolumeMusic(mixVolume(a.volume));
   sdl_->Mix_PlayMusic(c.music, a.repeats < 1 ? 1 : a.repeats);
+  if (a.volume <= 0) sdl_->Mix_PauseMusic();
   return kMusicHandle;
 }
 
@@ -195,6 +197,11 @@ void SdlAudio::setVolume(Playing playing, double volume) {
     if (playing == kMusicHandle && musicAsked_) musicAsked_->volume = volume;
   } else if (open_ && playing == kMusicHandle) {
     sdl_->Mix_VolumeMusic(mixVolume(volume));
+    // Silent music waits where it is: decoding it for nobody kept a core busy.
+    if (volume <= 0)
+      sdl_->Mix_PauseMusic();
+    else if (sdl_->Mix_PausedMusic())
+      sdl_->Mix_ResumeMusic();
   } else if (open_) {
     sdl_->Mix_Volume(playing - 1, mixVolume(volume));
   }
