@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     auto us = std::chrono::duration_cast<std::chrono::microseconds>(
                   std::chrono::steady_clock::now().time_since_epoch())
                   .count();
-    std::fprintf(stderr, "frame %lld empty\n", static_cast<long long>(us));
+    std::fprintf(stderr, "frame %lld empty 0\n", static_cast<long long>(us));
     std::fflush(stderr);
   });
   view.resize(480, 800);

@@ -106,14 +106,17 @@ Child start(const std::vector<std::string>& argv) {
   return c;
 }
 
-// Milliseconds from the spawn to the first frame drawn on the named screen.
-std::optional<double> untilScreen(Child& c, long long startUs, const std::string& screen) {
+// Milliseconds from the spawn to the first frame drawn on the named screen
+// with at least that many panels over it.
+std::optional<double> untilScreen(Child& c, long long startUs, const std::string& screen,
+                                  int panels = 0) {
   long long deadline = startUs + 20'000'000;
   while (auto l = c.line(deadline)) {
     std::istringstream in(*l);
     std::string word, shown;
     long long us = 0;
-    if (in >> word >> us >> shown && word == "frame" && shown == screen)
+    int over = 0;
+    if (in >> word >> us >> shown >> over && word == "frame" && shown == screen && over >= panels)
       return (us - startUs) / 1000.0;
   }
   return std::nullopt;
@@ -168,7 +171,7 @@ int main(int argc, char** argv) {
   // data folder, then a returning one, whose menu opens with no first-start panels.
   fs::path settled = scratch / "settled";
   writeSettledPlayer(settled);
-  std::vector<double> emptyMs, gameMs, returningMs, emptyRss;
+  std::vector<double> emptyMs, gameMs, panelsMs, returningMs, emptyRss;
   for (int k = 0; k < runs; ++k) {
     long long t0 = nowUs();
     Child e = start({empty});
@@ -180,6 +183,7 @@ int main(int argc, char** argv) {
     long long t1 = nowUs();
     Child g = start({game, "--data-dir", dir.string()});
     if (auto ms = untilScreen(g, t1, "MainMenu")) gameMs.push_back(*ms);
+    if (auto ms = untilScreen(g, t1, "MainMenu", 1)) panelsMs.push_back(*ms);
     g.stop();
 
     long long t2 = nowUs();
@@ -194,6 +198,9 @@ int main(int argc, char** argv) {
   row("launch: start to drawn main menu (median of " + std::to_string(gameMs.size()) + ")",
       fixed(g) + " ms = " + fixed(e > 0 ? g / e : 0, 2) + " x empty", "<= 2.2 x empty",
       gameMs.size() == static_cast<size_t>(runs) && g <= 2.2 * e);
+  row("new player: to the first-start panels over it (median of " +
+          std::to_string(panelsMs.size()) + ")",
+      fixed(median(panelsMs)) + " ms", "(reported)", panelsMs.size() == gameMs.size());
   double r = median(returningMs);
   row("launch, returning player (median of " + std::to_string(returningMs.size()) + ")",
       fixed(r) + " ms = " + fixed(e > 0 ? r / e : 0, 2) + " x empty", "<= 2.2 x empty",

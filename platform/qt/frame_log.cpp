@@ -19,6 +19,16 @@ QByteArray shownScreen(QQuickView& view) {
     }
   return "-";
 }
+
+// How many panels stand over the screen.
+int shownPanels(QQuickView& view) {
+  auto* layer =
+      view.rootObject() ? view.rootObject()->findChild<QQuickItem*>("overlayLayer") : nullptr;
+  int shown = 0;
+  for (QQuickItem* item : layer ? layer->childItems() : QList<QQuickItem*>{})
+    shown += item->isVisible();
+  return shown;
+}
 }  // namespace
 
 void logFramesIfAsked(QQuickView& view) {
@@ -27,8 +37,8 @@ void logFramesIfAsked(QQuickView& view) {
     auto us = std::chrono::duration_cast<std::chrono::microseconds>(
                   std::chrono::steady_clock::now().time_since_epoch())
                   .count();
-    std::fprintf(stderr, "frame %lld %s\n", static_cast<long long>(us),
-                 shownScreen(view).constData());
+    std::fprintf(stderr, "frame %lld %s %d\n", static_cast<long long>(us),
+                 shownScreen(view).constData(), shownPanels(view));
     std::fflush(stderr);
   });
 }
