@@ -1,5 +1,6 @@
 // The rating's costs: the top 1000 of many players, 64 clients at once on
-// loopback, and the 1000-row screen built and scrolled.
+// loopback, the UI thread's share of a registration on the in-process
+// rating, and the 1000-row screen built and scrolled.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -7,8 +8,11 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QVariant>
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <thread>
@@ -16,6 +20,7 @@
 
 #include "collections/rating_screen_rules.h"
 #include "platform/json.h"
+#include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_stage.h"
 #include "rating/service.h"
 #include "tests/rating_server.h"
@@ -99,6 +104,59 @@ void SixtyFourClients(benchmark::State& state) {
   state.counters["requests"] = benchmark::Counter(5.0 * 64 * round);
 }
 BENCHMARK(SixtyFourClients)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A new player registering on a fresh installation with no rating server:
+// the requests the game sends, each once the answer before it is back. Only
+// the UI thread's time inside post() counts, for the frame of the tap (or of
+// the answer) that sends it; the database file is on the same disk as the
+// temporary folder.
+void LocalRegistrationPosts(benchmark::State& state) {
+  const std::string who = "\"game\":\"ruravadid\",\"secret\":\"" + testing_rating::secretOf(7) +
+                          "\",\"user\":\"Explorer\"";
+  const std::pair<const char*, std::string> calls[] = {
+      {"sign-in", "{" + who + "}"},
+      {"load", "{" + who + "}"},
+      {"save", "{" + who + ",\"level\":1,\"flag\":8,\"mail\":\"e@example.org\"}"},
+      {"join", "{" + who + ",\"room\":\"test\",\"type\":\"MyCode\"}"},
+      {"range", kRange}};
+  constexpr int kCalls = sizeof calls / sizeof calls[0];
+  double spent[kCalls] = {}, worst = 0;
+  for (auto _ : state) {
+    QTemporaryDir dir;
+    platform::qt::LocalTransport transport(dir.path() + "/rating.sqlite", "ruravadid", {});
+    double total = 0;
+    for (int k = 0; k < kCalls; ++k) {
+      bool back = false, late = false;
+      int status = 0;
+      auto start = std::chrono::steady_clock::now();
+      transport.post(
+          calls[k].first, calls[k].second,
+          [&](int s, std::string) {
+            status = s;
+            back = true;
+          },
+          [&] { back = true; });
+      double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      QTimer guard;
+      guard.setSingleShot(true);
+      QObject::connect(&guard, &QTimer::timeout, [&] { late = true; });
+      guard.start(10000);
+      while (!back && !late) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+      if (status != 200) state.SkipWithError(late ? "no answer" : "refused");
+      spent[k] += took;
+      worst = std::max(worst, took);
+      total += took;
+    }
+    state.SetIterationTime(total);
+  }
+  for (int k = 0; k < kCalls; ++k)
+    state.counters[std::string(calls[k].first) + "_ms"] =
+        benchmark::Counter(spent[k] * 1000, benchmark::Counter::kAvgIterations);
+  state.counters["worst_post_ms"] = worst * 1000;
+}
+// A fixed count: on the manual clock alone a fast post() would take thousands
+// of registrations, each some milliseconds of real time.
+BENCHMARK(LocalRegistrationPosts)->UseManualTime()->Iterations(300)->Unit(benchmark::kMillisecond);
 
 // The rows as the rating screen hands them to its artwork.
 std::string rows(int n) {

@@ -87,12 +87,15 @@ Game::Game(const std::filesystem::path& dataDir, GameOptions options, FakeClock 
     time_->commit();
   };
   QString folder = QString::fromStdString(dir_.string());
-  if (options.server.empty())
-    transport_ = std::make_unique<platform::qt::LocalTransport>(folder + "/rating.sqlite",
+  if (options.server.empty()) {
+    auto local = std::make_unique<platform::qt::LocalTransport>(folder + "/rating.sqlite",
                                                                 "ruravadid", commit);
-  else
+    local_ = local.get();
+    transport_ = std::move(local);
+  } else {
     transport_ = std::make_unique<platform::qt::HttpTransport>(
         QString::fromStdString(options.server), commit);
+  }
   held_ = std::make_unique<HeldTransport>(*transport_);
   backend_ =
       std::make_unique<platform::RatingBackend>(*held_, platform::qt::installationSecret(folder));
@@ -116,6 +119,13 @@ void Game::settle() {
   terranom_->commit();
   time_->commit();
   QCoreApplication::processEvents();
+  // The in-process rating's answers, and those to the requests they lead to,
+  // come before play goes on, as if it took no time: a seeded play goes alike
+  // from run to run.
+  while (local_ && local_->unanswered()) {
+    local_->waitForAnswers();
+    QCoreApplication::processEvents();
+  }
 }
 
 void Game::wait(std::int64_t ms) {

@@ -218,6 +218,7 @@ class Game {
   platform::qt::QtAssets assets_;
   platform::qt::QtText text_;
   std::unique_ptr<platform::BackendTransport> transport_;
+  platform::qt::LocalTransport* local_ = nullptr;  // transport_, when the rating is in-process
   std::unique_ptr<HeldTransport> held_;
   std::unique_ptr<platform::RatingBackend> backend_;
   std::unique_ptr<shell::Services> services_;

@@ -1,15 +1,23 @@
 // The game's rating client: what it accepts from a server, where it may
-// send, how it keeps its secret and how long it waits.
+// send, how it keeps its secret and how long it waits; and the in-process
+// rating, which waits for its disk off the game's thread.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QThread>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/qt/qt_backend.h"
+#include "rating/service.h"
 
 namespace {
 
@@ -77,6 +85,84 @@ TEST(RatingClient, AServerThatNeverAnswersIsAFailureWithinSeconds) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   EXPECT_TRUE(failed);
   EXPECT_FALSE(answered);
+}
+
+const std::string kAnn =
+    "\"game\":\"ruravadid\",\"user\":\"Ann\",\"secret\":\"" + std::string(64, 'a') + "\"";
+
+std::string saveAs(int level) {
+  return "{" + kAnn + ",\"level\":" + std::to_string(level) + ",\"flag\":8,\"mail\":\"m\"}";
+}
+
+// The level stored for Ann, read the way the game would.
+std::optional<int> levelOfAnn(const QString& file) {
+  rating::Service service(file, "ruravadid");
+  rating::Reply reply = service.handle("load", "{" + kAnn + "}");
+  auto object = platform::parsePlayerObject(reply.body);
+  return object ? object->level : std::nullopt;
+}
+
+// Another connection holds the database's write lock, as a slow disk or a
+// second copy of the game would. The posts return all the same (the service
+// waits on its own thread, not in post()), and once the lock goes the save
+// succeeds; the answers come in the order posted, each on the game's thread
+// and each followed by the after-event step.
+TEST(RatingClient, TheInProcessRatingWaitsForItsDatabaseOffTheGameThread) {
+  QTemporaryDir dir;
+  QString file = dir.path() + "/rating.sqlite";
+  ASSERT_EQ(levelOfAnn(file), std::nullopt);  // the file and its table are made
+  {
+    QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other");
+    other.setDatabaseName(file);
+    ASSERT_TRUE(other.open());
+    QSqlQuery lock(other);
+    ASSERT_TRUE(lock.exec("BEGIN IMMEDIATE"));
+
+    std::vector<std::string> events;
+    bool wrongThread = false;
+    platform::qt::LocalTransport transport(file, "ruravadid", [&] { events.push_back("after"); });
+    auto answer = [&](std::string name) {
+      return [&, name](int status, std::string body) {
+        wrongThread |= QThread::currentThread() != QCoreApplication::instance()->thread();
+        auto object = platform::parsePlayerObject(body);
+        std::string level = object && object->level ? std::to_string(*object->level) : "-";
+        events.push_back(name + " " + std::to_string(status) + " level " + level);
+      };
+    };
+    auto failed = [&] { events.push_back("failed"); };
+    transport.post("save", saveAs(5), answer("save"), failed);
+    transport.post("load", "{" + kAnn + "}", answer("load"), failed);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(events.empty()) << "the save still waits for the lock";
+
+    ASSERT_TRUE(lock.exec("COMMIT"));
+    QElapsedTimer t;
+    t.start();
+    while (events.size() < 4 && t.elapsed() < 10000)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"save 200 level -", "after", "load 200 level 5", "after"}));
+    EXPECT_FALSE(wrongThread);
+  }
+  QSqlDatabase::removeDatabase("other");
+}
+
+// A transport that goes (the game quits) still writes what was posted, and
+// hands no answer to a game that has gone.
+TEST(RatingClient, TheInProcessRatingKeepsASavePostedJustBeforeItGoes) {
+  QTemporaryDir dir;
+  QString file = dir.path() + "/rating.sqlite";
+  int calls = 0;
+  {
+    platform::qt::LocalTransport transport(file, "ruravadid", [&] { ++calls; });
+    transport.post(
+        "save", saveAs(3), [&](int, std::string) { ++calls; }, [&] { ++calls; });
+    transport.post(
+        "save", saveAs(4), [&](int, std::string) { ++calls; }, [&] { ++calls; });
+  }
+  for (int k = 0; k < 5; ++k) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(levelOfAnn(file), 4);
 }
 
 }  // namespace

@@ -62,21 +62,62 @@ void HttpTransport::post(std::string_view operation, std::string body, Answer an
 
 LocalTransport::LocalTransport(QString databaseFile, std::string gameId,
                                std::function<void()> afterEvent)
-    : service_(std::move(databaseFile), std::move(gameId)), afterEvent_(std::move(afterEvent)) {}
+    : afterEvent_(std::move(afterEvent)),
+      thread_(&LocalTransport::serve, this, std::move(databaseFile), std::move(gameId)) {}
 
-LocalTransport::~LocalTransport() { *alive_ = false; }
+LocalTransport::~LocalTransport() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_one();
+  thread_.join();
+  // Answers posted to home_ meanwhile are deleted with it, never run.
+}
 
 void LocalTransport::post(std::string_view operation, std::string body, Answer answer,
                           std::function<void()>) {
-  // A local SQLite answer takes well under a millisecond; it is still handed
-  // back later, as a server's would be.
-  rating::Reply reply = service_.handle(operation, body);
+  // The in-process service always answers, if only with a refusal.
+  waiting_.push_back(std::move(answer));
+  {
+    std::lock_guard lock(mutex_);
+    queue_.push_back({std::string(operation), std::move(body)});
+    ++posted_;
+  }
+  wake_.notify_one();
+}
+
+void LocalTransport::waitForAnswers() {
+  std::unique_lock lock(mutex_);
+  idle_.wait(lock, [this] { return handled_ == posted_; });
+}
+
+void LocalTransport::serve(QString databaseFile, std::string gameId) {
+  rating::Service service(std::move(databaseFile), std::move(gameId));
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+    if (queue_.empty()) return;
+    Request request = std::move(queue_.front());
+    queue_.pop_front();
+    lock.unlock();
+    rating::Reply reply = service.handle(request.operation, request.body);
+    QMetaObject::invokeMethod(
+        &home_, [this, reply = std::move(reply)] { answered(reply); }, Qt::QueuedConnection);
+    lock.lock();
+    ++handled_;
+    idle_.notify_all();
+  }
+}
+
+void LocalTransport::answered(const rating::Reply& reply) {
+  // One thread handles the requests and its answers arrive in order, so this
+  // one is the oldest waiting. The handler may post the next request.
+  Answer answer = std::move(waiting_.front());
+  waiting_.pop_front();
   auto after = afterEvent_;
-  QTimer::singleShot(0, [alive = alive_, reply, answer, after] {
-    if (!*alive) return;
-    answer(reply.status, reply.body);
-    if (after) after();
-  });
+  answer(reply.status, reply.body);
+  if (after) after();
 }
 
 std::string installationSecret(const QString& dataDir) {
