@@ -36,27 +36,49 @@ Quiz::Quiz(shell::Services& s, shell::Player& p, Round& round, Answers& answers,
 void Quiz::ScreenFlagQuiz(Control screen) { enter(screen, true); }
 void Quiz::ScreenAnswerQuiz(Control screen) { enter(screen, false); }
 
-void Quiz::enter(Control screen, bool flags) {
-  screen_ = screen;
-  flags_ = flags;
-  picture_ = screen_["Karta"];
+void Quiz::find(Card& card, Control screen, bool flags) {
+  card.screen = screen;
+  card.picture = screen["Karta"];
+  card.back = screen["btn_Nazad"];
+  card.name = screen["txt_NameCountry"];
+  card.capital = screen["txt_Stolica"];
+  card.population = screen["txt_Naselenie"];
+  card.capitalCaption = screen["txt_Stolica_S"];
+  card.populationCaption = screen["txt_People"];
   for (int k = 0; k < 4; ++k) {
-    options_[k] = screen_[(flags ? "flag_" : "karta_vibor_") + std::to_string(k + 1)];
-    covers_[k] = screen_[(flags ? "shtora" : "Shtora_6kadr_") + std::to_string(k + 1)];
-    if (flags) flagSlots_[k] = screen_["flag_slot_" + std::to_string(k + 1)];
+    const std::string n = std::to_string(k + 1);
+    card.options[k] = screen[(flags ? "flag_" : "karta_vibor_") + n];
+    card.covers[k] = screen[(flags ? "shtora" : "Shtora_6kadr_") + n];
+    if (flags)
+      card.flagSlots[k] = screen["flag_slot_" + n];
+    else
+      card.captions[k] = card.options[k]["txt_karta_vibor_" + n];
   }
+  if (flags) {
+    card.wrongLabel = screen["text_prav"];
+    card.wrongName = card.wrongLabel["txt_Prav"];
+  }
+}
+
+void Quiz::enter(Control screen, bool flags) {
+  Card& card = flags ? flagCard_ : answerCard_;
+  if (!card.screen.alive() || !(screen == card.screen)) find(card, screen, flags);
+  card_ = &card;
+  flags_ = flags;
+  // The screen may come back from an earlier round: nothing of that round stays.
+  takeDownQuestion();
   s_.ads.showBanner();
   N_ = flags ? shell::ScreenFlagQuiz : shell::ScreenAnswerQuiz;
   bar_.showAtTop();
   r_.Verno_NUMBER = 0;
   bar_.refresh(p_, shell::experienceShare(p_));
   bar_.setLabels(texts_[6], texts_[7]);
-  screen_["txt_People"].setText(texts_[17]);
-  screen_["txt_Stolica_S"].setText(texts_[18]);
+  card.populationCaption.setText(texts_[17]);
+  card.capitalCaption.setText(texts_[18]);
   r_.Kol_Voprosov = roundTotal(level(), r_.initialCount);
   bar_.setCounter(counter());
   nextQuestion();
-  screen_["btn_Nazad"].onTap([this] {
+  card.back.onTap([this] {
     if (fl_btn_Nazad) fl_btn_Nazad();
   });
 }
@@ -64,10 +86,6 @@ void Quiz::enter(Control screen, bool flags) {
 std::string Quiz::counter() const {
   return std::to_string(r_.Verno_Otvet + 1) + " / " + std::to_string(r_.Kol_Voprosov);
 }
-
-Control Quiz::option(int k) const { return options_[k]; }
-
-Control Quiz::cover(int k) const { return covers_[k]; }
 
 void Quiz::nextQuestion() {
   r_.draw =
@@ -95,14 +113,14 @@ void Quiz::layFlagQuestion() {
     const shell::Country& c = *row(r_.draw.options[k]).facts;
     option(k).setPos(kFlagSlots[k].x, kFlagSlots[k].y);
     option(k).setFlag("visible", true);
-    pictures_.show(pictures_.of(PictureKind::Flag, c.continent, c.index), flagSlots_[k]);
+    pictures_.show(pictures_.of(PictureKind::Flag, c.continent, c.index), card_->flagSlots[k]);
     cover(k).setPos(kFlagSlots[k].x, kFlagSlots[k].y);
   }
   pictures_.show(pictures_.of(PictureKind::Map, asked.facts->continent, asked.facts->index),
-                 picture_);
-  screen_["txt_Stolica"].setText(asked.Stolica);
-  screen_["txt_Naselenie"].setText(asked.facts->Naseleniye);
-  screen_["txt_NameCountry"].setText(asked.NameCountry);
+                 card_->picture);
+  card_->capital.setText(asked.Stolica);
+  card_->population.setText(asked.facts->Naseleniye);
+  card_->name.setText(asked.NameCountry);
 }
 
 void Quiz::layTextQuestion() {
@@ -111,18 +129,18 @@ void Quiz::layTextQuestion() {
   for (int k = 0; k < 4; ++k) {
     option(k).setPos(kCardSlots[k].x, kCardSlots[k].y);
     option(k).setFlag("visible", true);
-    option(k)["txt_karta_vibor_" + std::to_string(k + 1)].setText(
-        cell(row(r_.draw.options[k]), q_.options));
+    card_->captions[k].setText(cell(row(r_.draw.options[k]), q_.options));
     cover(k).setPos(kCardSlots[k].x + (k % 2 ? 0 : 1), kCardSlots[k].y);
   }
-  pictures_.show(pictures_.of(q_.picture, asked.facts->continent, asked.facts->index), picture_);
-  auto card = [this, &asked](const char* name, Line how, const std::string& fact) {
-    screen_[name].setText(line(asked, how, fact));
-    screen_[name].setFlag("masked", masked(how));
+  pictures_.show(pictures_.of(q_.picture, asked.facts->continent, asked.facts->index),
+                 card_->picture);
+  auto card = [&asked](const Control& label, Line how, const std::string& fact) {
+    label.setText(line(asked, how, fact));
+    label.setFlag("masked", masked(how));
   };
-  card("txt_Stolica", q_.capital, asked.Stolica);
-  card("txt_Naselenie", q_.population, asked.facts->Naseleniye);
-  card("txt_NameCountry", q_.name, asked.NameCountry);
+  card(card_->capital, q_.capital, asked.Stolica);
+  card(card_->population, q_.population, asked.facts->Naseleniye);
+  card(card_->name, q_.name, asked.NameCountry);
   if (q_.labelSlot) {
     Panel_vopros["txt_panel_vopros"].setText(texts_[q_.labelSlot]);
     Panel_vopros.setPos(-253, 232);
@@ -140,6 +158,7 @@ void Quiz::leave() {
   s_.stage.remove(answers_.display());
   spendHint();
   takeDownQuestion();
+  takeDownScreen();
 }
 
 void Quiz::restartQuestion() {

@@ -52,10 +52,12 @@ class Quiz {
   void goOnOrEnd(bool goOn);
   void roundEnd();
   void takeDownQuestion();
+  // Leaving the screen: it is kept hidden for the next round, without its pictures.
+  void takeDownScreen();
   bool isRight(int k) const;
   const shell::CombinedRow& row(int position) const { return pool_.at(position); }
-  platform::Control option(int k) const;
-  platform::Control cover(int k) const;
+  platform::Control option(int k) const { return card_->options[k]; }
+  platform::Control cover(int k) const { return card_->covers[k]; }
   std::string counter() const;
   int level() const { return answers_.level(); }
   bool freePlay() const { return r_.fon_indikator_Vibor_Uroven != NoFreeKind; }
@@ -71,13 +73,21 @@ class Quiz {
   shell::Pictures& pictures_;
   std::vector<shell::CombinedRow>& pool_;  // the working tables
   int& N_;
-  platform::Control screen_;
-  // The picture, the options, their covers and the flag slots, found once a
-  // visit: the slide-out moves the options every tick, and Pictures knows a
+  // The controls of one quiz screen, found once: the screen is kept between
+  // rounds, the slide-out moves the options every tick, and Pictures knows a
   // slot again only by the same handle.
-  platform::Control picture_;
-  std::array<platform::Control, 4> options_, covers_, flagSlots_;
-  bool flags_ = false;  // screen 4
+  struct Card {
+    platform::Control screen, picture, back;
+    platform::Control name, capital, population, capitalCaption, populationCaption;
+    std::array<platform::Control, 4> options, covers;
+    std::array<platform::Control, 4> flagSlots;  // screen 4
+    std::array<platform::Control, 4> captions;   // screen 6: the options' texts
+    platform::Control wrongLabel, wrongName;     // screen 4: whose flag a wrong pick was
+  };
+  void find(Card& card, platform::Control screen, bool flags);
+  Card flagCard_, answerCard_;
+  Card* card_ = &flagCard_;  // the screen shown
+  bool flags_ = false;       // screen 4
   Question q_{};
   platform::Control Btn_Podskaz;   // hint, 50 coins
   platform::Control Panel_vopros;  // question label of the mixed rounds

@@ -22,7 +22,7 @@ void Quiz::tap(int k) {
   if (!isRight(k)) return wrongPick(k);
   answers_.right();
   for (int j = 0; j < 4; ++j) option(j).clearTap();
-  if (flags_) screen_["text_prav"].setOpacity(0);
+  if (flags_) card_->wrongLabel.setOpacity(0);
   for (int j = 0; j < 4; ++j) cover(j).setOpacity(0);
   option(k).setFlag("correct", true);
   startSlideOut();
@@ -34,12 +34,12 @@ void Quiz::wrongPick(int k) {
   c.setFlag("visible", true);
   if (flags_) {
     c.setOpacity(0.5);
-    Control label = screen_["text_prav"];
+    Control label = card_->wrongLabel;
     label.setPos(kFlagSlots[k].x, kFlagSlots[k].y);
-    label["txt_Prav"].setText(row(r_.draw.options[k]).NameCountry);
+    card_->wrongName.setText(row(r_.draw.options[k]).NameCountry);
     label.setFlag("visible", true);
   } else {
-    c.set("label", option(k)["txt_karta_vibor_" + std::to_string(k + 1)].text());
+    c.set("label", card_->captions[k].text());
   }
   answers_.wrong(heart.x, heart.y);
 }

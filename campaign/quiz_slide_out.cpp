@@ -47,8 +47,8 @@ void Quiz::takeDownQuestion() {
   slide_ = 0;
   answers_.hideBadge();
   if (flags_) {  // the wrong-pick label is the flag quiz's own
-    screen_["text_prav"].setFlag("visible", false);
-    screen_["text_prav"].setOpacity(1);
+    card_->wrongLabel.setFlag("visible", false);
+    card_->wrongLabel.setOpacity(1);
   }
   for (int k = 0; k < 4; ++k) {
     option(k).setFlag("visible", false);
@@ -57,7 +57,15 @@ void Quiz::takeDownQuestion() {
     option(k).clearTap();
     cover(k).setFlag("visible", false);
     cover(k).setOpacity(1);
+    if (!flags_) cover(k).set("label", "");
   }
+}
+
+void Quiz::takeDownScreen() {
+  card_->back.clearTap();
+  pictures_.clear(card_->picture);
+  if (flags_)
+    for (const Control& slot : card_->flagSlots) pictures_.clear(slot);
 }
 
 void Quiz::questionEnd() {
@@ -66,6 +74,7 @@ void Quiz::questionEnd() {
   bool mixed = mixedRound(level(), r_.fon_indikator_Vibor_Uroven);
   if (mixed && flags_) {
     spendHint();
+    takeDownScreen();
     if (show) show(shell::ScreenAnswerQuiz);
     return;
   }
@@ -105,6 +114,7 @@ void Quiz::roundEnd() {
   s_.stage.remove(answers_.display());
   spendHint();
   answers_.stopTimer();
+  takeDownScreen();
   if (show) show(shell::ScreenResults);
 }
 

@@ -137,14 +137,20 @@ void Results::fl_btn_Firwork_Next() {
   btn_na_1_5.clearTap();
   s_.stage.remove(btn_na_1_5);
   TT = 1;
+  endBurst();
   if (show) show(shell::ScreenLevelMap);
 }
 
 void Results::fl_btn_Firwork_Dostij() {
   s_.stage.remove(btn_na_1_5);
+  endBurst();
   if (showAchievements) showAchievements();
 }
 
 void Results::burst() { bursts_.play(screen_["firework1_21"], 42, 2.5); }
+
+// The screen is kept hidden: a burst left flying would go on being stepped
+// there, and be seen again on the return from the rewards.
+void Results::endBurst() { screen_["firework1_21"].set("progress", 1.0); }
 
 }  // namespace campaign

@@ -43,6 +43,7 @@ class Results {
   void onRewardGranted_1_5();
   void poluchenie_opita();
   void burst();
+  void endBurst();
   static std::string bonusText(double sum);  // "+45"
 
   shell::Services& s_;

@@ -1,7 +1,9 @@
 // Rounds that end otherwise than by right answers: time-outs, lives running
 // out, Back and the back key in mid-animation; the hint and the results' video.
 #include <Qt>
+#include <algorithm>
 
+#include "campaign/quiz_places.h"
 #include "tests/campaign_play.h"
 
 using namespace testing_game;
@@ -15,6 +17,52 @@ void timeOut(Game& g) {
 }
 
 int played(const Game& g, const std::string& sound) { return g.audio.count(sound); }
+
+int notes(const Game& g) {
+  int n = 0;
+  for (const Played& p : g.audio.played) n += p.sound.rfind("note_", 0) == 0;
+  return n;
+}
+
+// The first question of a screen as a fresh one shows it: every option shown,
+// lit, not marked right and at its place; no cover, label or badge; the hint
+// for the taking; the card and the pictures of the country asked now.
+void expectFreshQuestion(Game& g, Finger& f, localization::Continent continent) {
+  bool flags = f.N() == 4;
+  const auto& places = flags ? campaign::places::kFlagSlots : campaign::places::kCardSlots;
+  for (int k = 0; k < 4; ++k) {
+    SCOPED_TRACE("option " + std::to_string(k + 1));
+    const std::string o = f.option(k);
+    ASSERT_TRUE(g.shown(o));
+    EXPECT_EQ(g.number(o, "opacity"), 1);
+    EXPECT_EQ(g.number(o, "correct"), 0);
+    EXPECT_EQ(g.number(o, "x") + g.number(o, "width") / 2, places[k].x);
+    EXPECT_EQ(g.number(o, "y") + g.number(o, "height") / 2, places[k].y);
+    EXPECT_FALSE(g.shown((flags ? "shtora" : "Shtora_6kadr_") + std::to_string(k + 1)));
+  }
+  EXPECT_FALSE(g.shown("text_prav"));
+  EXPECT_FALSE(g.shown("txt_Verno"));
+  EXPECT_EQ(g.number("Btn_Podskaz", "opacity"), 1);
+  f.expectPicturesShown();
+  // The card names the country asked: its map or landmark, and the right
+  // option shows its flag or its capital.
+  const std::string name = g.text("txt_NameCountry");
+  std::vector<shell::CombinedRow> rows = g.root().countries().combine({continent});
+  auto asked = std::find_if(rows.begin(), rows.end(),
+                            [&](const shell::CombinedRow& r) { return r.NameCountry == name; });
+  ASSERT_NE(asked, rows.end()) << name;
+  auto source = [&](shell::PictureKind kind) {
+    return "qrc:/" + shell::Picture{kind, asked->facts->code}.path();
+  };
+  const std::string right = std::to_string(f.rightOption() + 1);
+  if (flags) {
+    EXPECT_EQ(g.string("Karta", "source"), source(shell::PictureKind::Map));
+    EXPECT_EQ(g.string("flag_slot_" + right, "source"), source(shell::PictureKind::Flag));
+  } else {
+    EXPECT_EQ(g.string("Karta", "source"), source(shell::PictureKind::Landmark));
+    EXPECT_EQ(g.text("txt_karta_vibor_" + right), asked->Stolica);
+  }
+}
 
 }  // namespace
 
@@ -228,6 +276,7 @@ TEST_F(CampaignRounds, TheReturnFromTheRewardsShowsTheSameResultsAndPaysNothing)
   game.tap("btn_Firwork_Next2");
   ASSERT_EQ(f.N(), 7);
   EXPECT_EQ(f.litStars(), 3);
+  EXPECT_FALSE(game.shown("firework1_21"));  // its burst was for the first showing
   EXPECT_EQ(game.text("txt_Uroven_Vibor"), "17");
   EXPECT_EQ(game.text("txt_Nadpis"), "South America");
   EXPECT_EQ(game.stored("terranom", "i"), i);
@@ -307,4 +356,103 @@ TEST_F(CampaignRounds, ThreeStarsOfferTheRatePromptUntilThePlayerHasRated) {
     ASSERT_EQ(f.N(), 7) << c.level;
     EXPECT_EQ(game.shown("txt_ocenite_igru"), c.offered) << c.level << " rated " << c.rated;
   }
+}
+
+// The quiz screens are kept between rounds. A round left in the middle of
+// everything (the hint spent, a wrong pick marked, the slide-out half way)
+// leaves nothing to the next round on the same screens, and every control
+// answers a tap once.
+TEST_F(CampaignRounds, ARoundLeftHalfWayLeavesNothingToTheNextOnTheSameScreens) {
+  struct Case {
+    int level;
+    std::vector<int> screens;  // in the order the round shows them
+    int questions;
+  } cases[] = {{1, {6}, 19}, {2, {4}, 19}, {5, {4, 6}, 12}};  // capitals, flags, the mixed pair
+  for (const Case& c : cases) {
+    SCOPED_TRACE("level " + std::to_string(c.level));
+    QTemporaryDir d;
+    std::filesystem::path p = d.path().toStdString();
+    settledPlayer(p, {{"Uroven_User", 5}, {"Vibor_Urovnya", c.level}, {"Money", 500}});
+    Game game(p);
+    Finger f{game};
+    f.openMap();
+    f.start();
+    for (std::size_t s = 0; s < c.screens.size(); ++s) {
+      ASSERT_EQ(f.N(), c.screens[s]);
+      game.tap("Btn_Podskaz");
+      f.wrong();
+      if (s + 1 < c.screens.size()) {
+        f.right();  // on to the round's next screen
+        continue;
+      }
+      game.tap(f.option(f.rightOption()));
+      game.wait(300);  // the options slide out, the badge grows
+    }
+    game.tap("btn_Nazad");
+    ASSERT_EQ(f.N(), 5);
+    const localization::Continent continent = campaign::level(c.level).continent;
+    f.start();
+    for (int screen : c.screens) {
+      SCOPED_TRACE("screen " + std::to_string(screen));
+      ASSERT_EQ(f.N(), screen);
+      expectFreshQuestion(game, f, continent);
+      EXPECT_EQ(game.root().campaign().round.Verno_Otvet, screen == c.screens[0] ? 0 : 1);
+      double money = game.root().player.Money;
+      int lives = game.root().player.Zhizni, before = notes(game);
+      game.tap("Btn_Podskaz");
+      EXPECT_EQ(game.root().player.Money, money - 50);
+      f.wrong();
+      EXPECT_EQ(game.root().player.Zhizni, lives - 1);
+      f.right();
+      EXPECT_EQ(notes(game), before + 1);
+      EXPECT_EQ(game.root().player.Money, money - 48);
+    }
+    EXPECT_EQ(game.text("ostatok_voprosov"),
+              std::to_string(c.screens.size() + 1) + " / " + std::to_string(c.questions));
+    int clicks = played(game, "click");
+    game.tap("btn_Nazad");
+    EXPECT_EQ(f.N(), 5);
+    EXPECT_EQ(played(game, "click"), clicks + 2);  // Back, and leaving: once each
+  }
+}
+
+// The results screen is kept too: the next round's results show that round's
+// counts, stars, bonuses, burst and video, whatever the last one showed.
+TEST_F(CampaignRounds, TheNextRoundsResultsShowOnlyThatRound) {
+  settledPlayer(dir(), {{"Uroven_User", 17}, {"Vibor_Urovnya", 17}});
+  Game game(dir());
+  Finger f{game};
+  f.openMap();
+  f.start();
+  f.playRoundRight();
+  ASSERT_EQ(f.N(), 7);
+  EXPECT_EQ(f.litStars(), 3);
+  game.tap("btn_na_1_5");  // the double experience, taken
+  ASSERT_TRUE(game.ads.onGranted);
+  game.ads.onGranted();
+  game.ads.onGranted = nullptr;
+  EXPECT_EQ(game.number("btn_na_1_5", "opacity"), 0.2);
+  game.wait(3000);  // the burst has played
+  game.tap("btn_Firwork_Next");
+  game.wait(1200);
+  ASSERT_EQ(game.root().player.Vibor_Urovnya, 18);
+  f.start();
+  ASSERT_EQ(f.N(), 6);
+  for (int k = 0; k < 4; ++k)  // three wrong picks cost the round its third star
+    if (k != f.rightOption()) game.tap(f.option(k));
+  int questions = f.playRoundRight();
+  ASSERT_EQ(f.N(), 7);
+  EXPECT_EQ(game.text("txt_Uroven_Vibor"), "18");
+  EXPECT_EQ(game.text("txt_Verno_otvet"), std::to_string(questions));
+  EXPECT_EQ(game.text("txt_Ne_Verno_otvet"), "3");
+  int score = game.root().campaign().round.Verno_NUMBER;
+  EXPECT_EQ(f.litStars(), campaign::roundStars(18, score));
+  EXPECT_LT(f.litStars(), 3);
+  const shell::Player& p = game.root().player;
+  EXPECT_EQ(game.text("txt_EXP_D"), "+" + std::to_string(static_cast<int>(p.EXP_D)));
+  EXPECT_EQ(game.number("btn_na_1_5", "opacity"), 1);  // offered again
+  EXPECT_EQ(game.number("firework1_21", "count"), 42);
+  EXPECT_GT(game.number("firework1_21", "progress"), 0);
+  game.tap("btn_Firwork_Next");
+  EXPECT_EQ(f.N(), 5);
 }

@@ -363,6 +363,9 @@ static std::string textFaults(QQuickItem* text, QQuickItem* stage) {
 }
 
 std::vector<std::string> Game::textProblems(const std::string& of) const {
+  // Rows and columns place their items when a frame is made, which real time
+  // decides: one is made now, so what is measured is what would be drawn.
+  const_cast<QQuickView&>(view_).grabWindow();
   std::vector<std::string> problems;
   auto* stage = view_.rootObject()->findChild<QQuickItem*>("stage");
   std::function<void(QQuickItem*, double)> walk = [&](QQuickItem* item, double opacity) {

@@ -3,8 +3,10 @@ import ".."
 import "../controls"
 import "parts"
 
-// Screen 6: the question card and four answer cards.
+// Screen 6: the question card and four answer cards. Made once and kept
+// between rounds, so that a round starts without building it again.
 Item {
+    readonly property bool kept: true
     width: 480
     height: 800
 

@@ -3,8 +3,10 @@ import ".."
 import "../controls"
 import "parts"
 
-// Screen 7: the round's stars, counts and the end-of-level bonuses.
+// Screen 7: the round's stars, counts and the end-of-level bonuses. Made once
+// and kept between rounds.
 Item {
+    readonly property bool kept: true
     width: 480
     height: 800
 

@@ -11,6 +11,9 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/qt/display_order.h"
 #include "platform/qt/fonts.h"
@@ -335,7 +338,26 @@ Control QtStage::showScreen(std::string_view artwork) {
     screen_ = make(artwork, screenLayer_);
     if (screen_->property("kept").toBool()) kept = screen_;
   }
+  returnFreedMemory();
   return Control(std::make_shared<QtNode>(screen_.data(), afterEvent_));
+}
+
+void QtStage::returnFreedMemory() {
+#if defined(__GLIBC__)
+  // A change of screen frees much (the screen left, its pictures, what its
+  // entry code made and dropped), but glibc hands back only the top of its
+  // heap. Once the new screen is drawn, its free pages go back to the system,
+  // so that the game's memory follows what it uses.
+  if (trimQueued_) return;
+  trimQueued_ = true;
+  connect(
+      &view_, &QQuickWindow::frameSwapped, this,
+      [this] {
+        trimQueued_ = false;
+        malloc_trim(0);
+      },
+      static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+#endif
 }
 
 bool QtStage::modalOpen() const {

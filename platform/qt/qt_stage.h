@@ -67,6 +67,8 @@ class QtStage : public QObject, public Stage {
 
  private:
   QQuickItem* make(std::string_view artwork, QQuickItem* parent);
+  // After the next frame: the heap's free pages back to the system.
+  void returnFreedMemory();
   void layout();
 
   QQuickView& view_;
@@ -74,6 +76,7 @@ class QtStage : public QObject, public Stage {
   QQuickItem* screenLayer_ = nullptr;
   QQuickItem* overlayLayer_ = nullptr;
   QPointer<QQuickItem> screen_;
+  bool trimQueued_ = false;
   std::map<QString, QPointer<QQuickItem>> keptScreens_;  // hidden between their showings
   std::map<QString, QQmlComponent*> components_;
   double nextZ_ = 1;
