@@ -4,10 +4,12 @@
 
 namespace localization {
 
-LanguageTable::LanguageTable(platform::Stage& stage, platform::Store& terranom, platform::Ads& ads)
+LanguageTable::LanguageTable(platform::Stage& stage, platform::Store& terranom, platform::Ads& ads,
+                             platform::Scheduler& scheduler)
     : stage_(stage),
       terranom_(terranom),
       ads_(ads),
+      scheduler_(scheduler),
       panel_Vibor_Language(stage.create("panels/LanguageTable")) {
   // One button, labelled for the language it shows: the menu shows one at a time.
   platform::Control button = stage.create("controls/LanguageButton");
@@ -26,15 +28,31 @@ void LanguageTable::fillTable() {
   }
 }
 
+LanguageTable::~LanguageTable() { scheduler_.cancel(preparing_); }
+
+// While the player reads the table, what each language would show is laid
+// out unseen, one language a frame: the fonts its words take are made then,
+// and the change to it lays them out at once. Only for a table the player
+// opens: the one a first start shows must not slow the game's first frames.
+void LanguageTable::prepareLanguages() {
+  if (scheduler_.active(preparing_)) return;
+  preparing_ = scheduler_.eachFrame([this] {
+    int k = 0;
+    while (k < kTableSize && (prepared_[k] || k == labelled_)) ++k;
+    if (k == kTableSize) return scheduler_.cancel(preparing_);
+    prepared_[k] = true;
+    if (prepare) prepare(k);
+    massiv_Vibor_Language[k]["label"].prepareText(kLanguages[k].ownName, kLanguages[k].tag);
+  });
+}
+
 void LanguageTable::labelButton(int index) {
   if (labelled_ == index) return;
   labelled_ = index;
   const Language& l = kLanguages[index];
   auto& b = massiv_Vibor_Language[index];
   b.set("objectName", "lang_" + std::string(l.stem));
-  b.set("label", "");  // the old name is never laid out in the new font
-  b.set("tag", l.tag);
-  b.set("label", l.ownName);
+  b["label"].setText(l.ownName);
 }
 
 void LanguageTable::poyavlenie_Tabl_Language() {
@@ -60,6 +78,7 @@ void LanguageTable::fl_massiv_Vibor_Language(int index) {
   if (click) click();
   poyavlenie_Tabl_Language();
   hideButton(index);
+  prepareLanguages();
 }
 
 void LanguageTable::fl__Lang(int index) {
@@ -71,6 +90,7 @@ void LanguageTable::Slushateli_Tabl_Language(int index) {
   if (click) click();
   if (automat_smena_Language) automat_smena_Language();
   for (auto& entry : entries_) entry.clearTap();
+  scheduler_.cancel(preparing_);
   stage_.remove(panel_Vibor_Language);
   showButton(index);
   terranom_.set("Smena_Languge", static_cast<double>(index));

@@ -2,9 +2,11 @@
 // The current-language button of the main menu and the table of languages
 // that it opens.
 #include <array>
+#include <bitset>
 #include <functional>
 
 #include "localization/languages.h"
+#include "platform/scheduler.h"
 #include "platform/services.h"
 #include "platform/stage.h"
 #include "platform/store.h"
@@ -13,12 +15,16 @@ namespace localization {
 
 class LanguageTable {
  public:
-  LanguageTable(platform::Stage& stage, platform::Store& terranom, platform::Ads& ads);
+  LanguageTable(platform::Stage& stage, platform::Store& terranom, platform::Ads& ads,
+                platform::Scheduler& scheduler);
+  ~LanguageTable();
 
   // Wired by the game: apply a pack by index, play the click, refresh the menu.
   std::function<void(int)> applyPack;
   std::function<void()> click;
   std::function<void()> automat_smena_Language;
+  // Lays out unseen what the screen beneath would show in a language.
+  std::function<void(int)> prepare;
 
   void poyavlenie_Tabl_Language();
   // The main menu shows the button of the active language and wires it.
@@ -29,6 +35,7 @@ class LanguageTable {
 
  private:
   void fillTable();
+  void prepareLanguages();
   void labelButton(int index);
   void fl_massiv_Vibor_Language(int index);
   void fl__Lang(int index);
@@ -37,6 +44,9 @@ class LanguageTable {
   platform::Stage& stage_;
   platform::Store& terranom_;
   platform::Ads& ads_;
+  platform::Scheduler& scheduler_;
+  platform::TimerId preparing_ = 0;  // readies each language's fonts while the table is open
+  std::bitset<kTableSize> prepared_;
   platform::Control panel_Vibor_Language;                           // the table
   std::array<platform::Control, kTableSize> entries_;               // its entries _Lang_<Y>
   std::array<platform::Control, kTableSize> massiv_Vibor_Language;  // buttons lang_<Y>, one control

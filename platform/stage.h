@@ -21,6 +21,9 @@ class ControlNode {
   virtual void set(std::string_view property, double value) = 0;
   virtual void set(std::string_view property, std::string_view value) = 0;
   virtual void setFlag(std::string_view property, bool value) = 0;
+  // Lays out `text` as the control would show it once the game speaks
+  // `languageTag`, showing nothing: the fonts it takes are then made.
+  virtual void prepareText(std::string_view text, std::string_view languageTag) = 0;
   virtual double number(std::string_view property) const = 0;
   virtual std::string string(std::string_view property) const = 0;
   virtual void onSignal(std::string_view signal, std::function<void()> fn) = 0;
@@ -41,6 +44,10 @@ class Control {
   Control operator[](std::string_view name) const;
 
   void setText(std::string_view text) const { set("text", text); }
+  // Ahead of a change of language: the text the control will then be given.
+  void prepareText(std::string_view text, std::string_view languageTag) const {
+    if (node_) node_->prepareText(text, languageTag);
+  }
   std::string text() const { return node_ ? node_->string("text") : std::string(); }
   // Positions are of the control's centre, in stage units.
   void setPos(double x, double y) const {

@@ -31,7 +31,7 @@ GameRoot::GameRoot(Services& services)
       reminder_(services, texts_),
       settings_(services, sounds_, texts_, consent_, reminder_),
       rate_(services, sounds_, texts_),
-      languages_(services.stage, services.terranom, services.ads),
+      languages_(services.stage, services.terranom, services.ads, services.scheduler),
       serverError_(services, texts_),
       spinner_(services),
       connection_(services, player, online_, spinner_, serverError_, N),
@@ -106,6 +106,7 @@ void GameRoot::wire() {
   languages_.applyPack = [this](int index) { applyLanguage(index); };
   languages_.click = [this] { sounds_.click(); };
   languages_.automat_smena_Language = [this] { menu_.automat_smena_Language(); };
+  languages_.prepare = [this](int index) { menu_.prepareLanguage(packs_.pack(index)); };
   menu_.showLivesPanel = [this] { lives_.showLivesPanel(); };
   menu_.showSocial = [this] { screens_.show(ScreenSocial); };
   menu_.showAchievements = [this] { screens_.show(ScreenAchievements); };

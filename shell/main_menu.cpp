@@ -1,5 +1,8 @@
 #include "shell/main_menu.h"
 
+#include <string_view>
+#include <utility>
+
 namespace shell {
 
 MainMenu::MainMenu(Services& s, Player& p, const Texts& texts, StatusBar& bar, Sounds& sounds,
@@ -105,15 +108,27 @@ void MainMenu::fl_btn_Play() {
   }
 }
 
+namespace {
+// The menu's captions in the language, and the slots of their words.
+constexpr std::pair<const char*, int> kCaptions[] = {
+    {"txt_Name_app", 0},    {"txt_AppName2", 27}, {"txt_PlayFlag_1", 2},
+    {"txt_Dostijenia", 40}, {"txt_Reiting", 4},   {"txt_Enciclopedia", 5}};
+}  // namespace
+
 void MainMenu::automat_smena_Language() {
   if (!screen_.alive()) return;
-  screen_["txt_Name_app"].setText(texts_[0]);
-  screen_["txt_AppName2"].setText(texts_[27]);
-  screen_["txt_PlayFlag_1"].setText(texts_[2]);
-  screen_["txt_Dostijenia"].setText(texts_[40]);
-  screen_["txt_Reiting"].setText(texts_[4]);
-  screen_["txt_Enciclopedia"].setText(texts_[5]);
+  for (auto [name, slot] : kCaptions) screen_[name].setText(texts_[slot]);
   bar_.setLabels(texts_[6], texts_[7]);
+}
+
+void MainMenu::prepareLanguage(const localization::LanguagePack& pack) {
+  if (!screen_.alive()) return;
+  std::string_view tag = localization::kLanguages[pack.index].tag;
+  for (auto [name, slot] : kCaptions) screen_[name].prepareText(pack.ui[slot], tag);
+  bar_.prepareLabels(pack.ui[6], pack.ui[7], tag);
+  // The player's name stays, in the language's order of fonts.
+  platform::Control name = screen_["txt_Name_User"];
+  name.prepareText(name.text(), tag);
 }
 
 }  // namespace shell

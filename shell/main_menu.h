@@ -36,6 +36,9 @@ class MainMenu {
 
   void enter(platform::Control screen, const platform::LocalDay& period_Day);
   void automat_smena_Language();
+  // Lays out, showing nothing, the words automat_smena_Language would show
+  // in that pack's language, so that their fonts are made ahead of it.
+  void prepareLanguage(const localization::LanguagePack& pack);
 
  private:
   void showProgress();

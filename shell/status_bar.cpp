@@ -55,6 +55,12 @@ void StatusBar::setLabels(const std::string& level, const std::string& experienc
   muv_panel["txt_Experience"].setText(experience);
 }
 
+void StatusBar::prepareLabels(const std::string& level, const std::string& experience,
+                              std::string_view languageTag) {
+  muv_panel["txt_Level"].prepareText(level, languageTag);
+  muv_panel["txt_Experience"].prepareText(experience, languageTag);
+}
+
 void StatusBar::refresh(const Player& p, double share) {
   setLevel(p);
   setMoney(p);

@@ -1,6 +1,7 @@
 #pragma once
 // The progress display of the main menu, the free-play setup and the quizzes.
 #include <string>
+#include <string_view>
 
 #include "platform/stage.h"
 #include "shell/player.h"
@@ -23,6 +24,8 @@ class StatusBar {
   void setExperienceFill(double share);
   void setCounter(const std::string& text);
   void setLabels(const std::string& level, const std::string& experience);
+  void prepareLabels(const std::string& level, const std::string& experience,
+                     std::string_view languageTag);
   // Everything a screen entry writes.
   void refresh(const Player& p, double share);
 

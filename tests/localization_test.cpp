@@ -1,5 +1,7 @@
 // Which language the game speaks, and changing it in the language table.
+#include "localization/language_table.h"
 #include "localization/languages.h"
+#include "platform/qt/json_store.h"
 #include "tests/game_fixture.h"
 #include "tests/store_files.h"
 
@@ -106,4 +108,32 @@ TEST_F(Localization, EnglishKeepsItsTextsAndTheFallbackDropsTwoBlanks) {
     EXPECT_EQ(fallback.religions[c], english.religions[c]);
     EXPECT_EQ(fallback.currencies[c], english.currencies[c]);
   }
+}
+
+// While the table is open it lays out unseen what each other language would
+// show, one language a frame and each once, and stops when it closes.
+TEST_F(Localization, TheOpenTablePreparesEachOtherLanguageOnceAFrame) {
+  writeStore(dir(), "Time", rewardedToday());
+  Game game(dir());
+  platform::Scheduler scheduler;
+  platform::qt::JsonStore store(QString::fromStdString((dir() / "table.json").string()), "table");
+  localization::LanguageTable table(game.stage(), store, game.ads, scheduler);
+  std::vector<int> prepared;
+  table.prepare = [&](int index) { prepared.push_back(index); };
+  auto frames = [&](int n) {
+    scheduler.advanceTo(scheduler.now() + n * platform::Scheduler::kFrameMs);
+  };
+  table.showButton(0);
+  game.tap("lang_English");  // the button on top: this table's
+  frames(3);
+  EXPECT_EQ(prepared, (std::vector<int>{1, 2, 3}));  // not English, which it speaks
+  game.tap("_Lang_Bolgar");
+  frames(3);
+  EXPECT_EQ(prepared.size(), 3u);
+  game.tap("lang_Bolgar");
+  frames(localization::kTableSize);
+  // Open again: English now, then the languages not yet laid out, once each.
+  std::vector<int> each{1, 2, 3, 0};
+  for (int k = 4; k < localization::kTableSize; ++k) each.push_back(k);
+  EXPECT_EQ(prepared, each);
 }

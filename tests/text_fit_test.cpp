@@ -1,14 +1,25 @@
 // Every screen and panel in every language: no text cut, spilling out of its
 // box or drawn under 11 units, and the longest country texts fit where shown.
+// Captions take the sizes Qt's own fitting gives, and the language table lays
+// out ahead what a change of language shows.
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickWindow>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <memory>
 
 #include "localization/languages.h"
 #include "platform/qt/display_order.h"
+#include "platform/qt/fonts.h"
 #include "rating/service.h"
 #include "tests/campaign_play.h"
 #include "tests/game_fixture.h"
+#include "tests/stage_driver.h"
 #include "tests/store_files.h"
 
 using namespace testing_game;
@@ -344,5 +355,160 @@ TEST_F(TextFit, ConsentAsksInTheActiveLanguage) {
     game.tap("btn_Nastroiki");
     game.tap("btn_Nastroi_GDPR");
     EXPECT_EQ(game.text("txt_consent").rfind(c.start, 0), 0u) << game.text("txt_consent");
+  }
+}
+
+namespace {
+
+// A text's font size as drawn.
+int drawnSize(const QObject* text) {
+  return text->property("fontInfo").value<QJSValue>().property("pixelSize").toInt();
+}
+
+// The topmost shown item of that name on the game's window.
+QQuickItem* shownItem(const QString& name) {
+  for (QWindow* w : QGuiApplication::topLevelWindows())
+    if (auto* quick = qobject_cast<QQuickWindow*>(w))
+      if (QQuickItem* item = stage_driver::topmostShown(
+              quick->contentItem(), [&](const QString& n) { return n == name; }))
+        return item;
+  return nullptr;
+}
+
+// The words and fonts of every shown text.
+std::vector<std::string> shownTexts() {
+  std::vector<std::string> texts;
+  std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+    if (!item->isVisible()) return;
+    if (item->inherits("QQuickText")) {
+      QFont f = item->property("font").value<QFont>();
+      texts.push_back(item->objectName().toStdString() + " [" +
+                      item->property("text").toString().toStdString() + "] " +
+                      f.families().join(',').toStdString() + " " + std::to_string(drawnSize(item)));
+    }
+    for (QQuickItem* c : item->childItems()) walk(c);
+  };
+  for (QWindow* w : QGuiApplication::topLevelWindows())
+    if (auto* quick = qobject_cast<QQuickWindow*>(w)) walk(quick->contentItem());
+  return texts;
+}
+
+// Opens the table from the main menu's button and picks a language from it.
+void choose(Game& game, const localization::Language& language) {
+  int now = game.root().texts().Datchik_Vibor_Language();
+  game.tap("lang_" + std::string(localization::kLanguages[now].stem));
+  game.tap("_Lang_" + std::string(language.stem));
+}
+
+}  // namespace
+
+// The game fits captions itself, without Qt's trying of sizes: it must still
+// pick the size Qt's own fitting picks, the largest at which the words fit,
+// but shrink on where Qt would cut the words beyond the last line.
+TEST_F(TextFit, CaptionsTakeTheSizeThatQtsFittingWouldGive) {
+  QQmlEngine engine;
+  platform::qt::Fonts fonts;
+  engine.rootContext()->setContextProperty("fonts", &fonts);
+  QQmlComponent caption(&engine, QUrl("qrc:/artwork/controls/Caption.qml"));
+  QQmlComponent qtFitted(&engine);
+  qtFitted.setData(
+      "import QtQuick\nText { textFormat: Text.PlainText; fontSizeMode: Text.Fit;"
+      " minimumPixelSize: 11; horizontalAlignment: Text.AlignHCenter }",
+      QUrl());
+  const QStringList latin{"Noto Sans"}, arabic{"Noto Sans Arabic", "Noto Sans"},
+      tamil{"Noto Sans Tamil", "Noto Sans"}, japanese{"Noto Sans CJK JP", "Noto Sans"};
+  const struct Words {
+    const char* words;
+    QStringList families;
+    int size;
+    bool bold;
+    int wrap = 1;  // Text.WordWrap
+    int maxLines = 0;
+    qreal lineHeight = 1;
+  } samples[] = {
+      {"Ruravadid", latin, 56, true, 0},
+      {"رورافاديد", arabic, 56, true, 0},
+      {"ルラヴァディド", japanese, 56, true, 0},
+      {"கலைக்களஞ்சியம்", tamil, 24, true},
+      {"کیا آپ کی زندگیاں ختم ہو گئیں؟", arabic, 28, false},
+      {"Answer the questions of a level to open the next one", latin, 24, false},
+      {"Level\ntask", latin, 30, false},
+      {"A question that is too long for a line", latin, 22, false, 1, 1},
+      {"Wolfeschlegelsteinhausenbergerdorff", latin, 18, true, 0, 1},
+      {"Nederlands", latin, 16, true, 1, 0, 0.9},
+  };
+  // Boxes of many widths and heights: each size is chosen at some of them.
+  for (const Words& w : samples)
+    for (qreal height : {24, 40, 52, 74, 100})
+      for (qreal width = 40; width <= 440; width += 9) {
+        std::unique_ptr<QObject> ours(caption.create()), theirs(qtFitted.create());
+        ASSERT_TRUE(ours && theirs) << caption.errorString().toStdString();
+        for (QObject* text : {ours.get(), theirs.get()}) {
+          text->setProperty("width", width);
+          text->setProperty("height", height);
+          text->setProperty("wrapMode", w.wrap);
+          if (w.maxLines) text->setProperty("maximumLineCount", w.maxLines);
+          text->setProperty("lineHeight", w.lineHeight);
+          QFont font = text->property("font").value<QFont>();
+          font.setFamilies(w.families);
+          font.setBold(w.bold);
+          font.setPixelSize(w.size);
+          text->setProperty("font", font);
+          text->setProperty("text", QString::fromUtf8(w.words));
+        }
+        std::string where = std::string(w.words) + " in " + std::to_string(int(width)) + "x" +
+                            std::to_string(int(height));
+        // Qt's fitting leaves words beyond a last line cut; a caption shrinks on.
+        bool cut = theirs->property("truncated").toBool();
+        if (cut) {
+          EXPECT_LE(drawnSize(ours.get()), drawnSize(theirs.get())) << where;
+        } else {
+          EXPECT_EQ(drawnSize(ours.get()), drawnSize(theirs.get())) << where;
+        }
+        EXPECT_TRUE(!ours->property("truncated").toBool() || drawnSize(ours.get()) == 11) << where;
+      }
+}
+
+// While the table is open, the game lays out unseen what each language
+// would show on the menu beneath: nothing shown changes then, and what a
+// change then shows is what was laid out for it.
+TEST_F(TextFit, TheTableLaysOutUnseenWhatEachLanguageWouldShow) {
+  writeStore(dir(), "Time", rewardedToday());
+  Game game(dir());
+  const char* captions[] = {"txt_Name_app",   "txt_AppName2",   "txt_PlayFlag_1",
+                            "txt_Dostijenia", "txt_Reiting",    "txt_Enciclopedia",
+                            "txt_Level",      "txt_Experience", "txt_Name_User",
+                            "label" /* the language button's */};
+  struct Shown {
+    const localization::Language* language;
+    const char* caption;
+    QString words;
+    QFont font;
+  };
+  std::vector<Shown> shown;
+  for (const auto& language : localization::kLanguages) {
+    if (language.index == localization::kFallbackIndex) continue;
+    choose(game, language);
+    for (const char* name : captions) {
+      QQuickItem* text = shownItem(name);
+      ASSERT_NE(text, nullptr) << name;
+      shown.push_back({&language, name, text->property("text").toString(),
+                       text->property("font").value<QFont>()});
+    }
+  }
+  choose(game, localization::kLanguages[0]);
+  std::map<std::string, QQuickItem*> items;  // the language button's is hidden by the table
+  for (const char* name : captions) items[name] = shownItem(name);
+
+  game.tap("lang_English");
+  std::vector<std::string> before = shownTexts();
+  game.wait(1000);  // a frame for each language
+  EXPECT_EQ(shownTexts(), before);
+
+  for (const Shown& s : shown) {
+    QFont laidOut = platform::qt::fontFor(items[s.caption], s.words, s.language->tag);
+    EXPECT_EQ(laidOut.families(), s.font.families()) << s.language->tag << " " << s.caption;
+    EXPECT_EQ(laidOut.pixelSize(), s.font.pixelSize()) << s.language->tag << " " << s.caption;
+    EXPECT_EQ(laidOut.bold(), s.font.bold()) << s.language->tag << " " << s.caption;
   }
 }

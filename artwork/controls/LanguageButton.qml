@@ -5,8 +5,6 @@ import ".."
 Item {
     id: root
     signal tapped()
-    property string label
-    property string tag
     width: 118
     height: 48
     Rectangle {
@@ -25,15 +23,14 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
         }
         Caption {
+            objectName: "label"  // the language's own name, in its order of fonts
             anchors.left: globe.right
             anchors.leftMargin: 6
             anchors.right: parent.right
             anchors.rightMargin: 10
             height: parent.height
-            text: root.label
             font.pixelSize: 16
             font.bold: true
-            font.family: fonts.familyFor(root.tag)
             lineHeight: 0.9
         }
     }

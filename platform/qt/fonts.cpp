@@ -3,10 +3,14 @@
 #include <QDirIterator>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <map>
+#include <utility>
+
+#include "platform/qt/text_fit.h"
 
 namespace platform::qt {
 
@@ -22,10 +26,24 @@ QString scriptFamily(std::string_view languageTag) {
 
 QString Fonts::familyFor(const QString& tag) const { return scriptFamily(tag.toStdString()); }
 
+void Fonts::fit(QQuickItem* text) const { TextFit::attach(text); }
+
 namespace {
 QStringList& shippedFamilies() {
   static QStringList families;
   return families;
+}
+
+// The shipped families in the order a language tries them: its script's
+// family, then Noto Sans, then the others.
+QStringList orderFor(std::string_view languageTag) {
+  QStringList order = shippedFamilies();
+  auto first = [&order](const QString& family) {
+    if (order.removeAll(family)) order.prepend(family);
+  };
+  first("Noto Sans");
+  first(scriptFamily(languageTag));
+  return order;
 }
 }  // namespace
 
@@ -81,11 +99,11 @@ QString shapingFamily(QChar::Script script) {
   }
 }
 
-// The application's order with the family of the text's shaped script first:
-// Qt asks every font before the right one for that script, and complains of
-// each that lacks it.
-QStringList familiesFor(const QString& text) {
-  QStringList order = QGuiApplication::font().families();
+// The application's order, or another language's, with the family of the
+// text's shaped script first: Qt asks every font before the right one for
+// that script, and complains of each that lacks it.
+QStringList familiesFor(const QString& text,
+                        QStringList order = QGuiApplication::font().families()) {
   for (QChar c : text) {
     QString family = shapingFamily(c.script());
     if (family.isEmpty()) continue;
@@ -115,10 +133,14 @@ void reorderShownTexts(QQuickItem* item) {
   }
   if (item->inherits("QQuickText")) {
     QFont font = item->property("font").value<QFont>();
-    QStringList order = familiesFor(item->property("text").toString());
+    QString words = item->property("text").toString();
+    QStringList order = familiesFor(words);
     if (font.families().size() > 1 && font.families() != order) {
       font.setFamilies(order);
-      item->setProperty("font", font);
+      if (TextFit* fit = TextFit::of(item))
+        fit->show(words, font);
+      else
+        item->setProperty("font", font);
     }
   }
   for (QQuickItem* child : item->childItems()) reorderShownTexts(child);
@@ -128,6 +150,11 @@ void reorderShownTexts(QQuickItem* item) {
 void setShownText(QObject* text, const QString& value) {
   QFont font = text->property("font").value<QFont>();
   QStringList order = familiesFor(value);
+  if (TextFit* fit = TextFit::of(text)) {
+    if (font.families().size() > 1) font.setFamilies(order);
+    fit->show(value, font);
+    return;
+  }
   if (font.families().size() > 1 && font.families() != order) {
     // Emptied first, so the old words are never laid out in the new order.
     text->setProperty("text", QString());
@@ -137,31 +164,48 @@ void setShownText(QObject* text, const QString& value) {
   text->setProperty("text", value);
 }
 
+QFont fontFor(QObject* text, const QString& value, std::string_view languageTag) {
+  QFont font = text->property("font").value<QFont>();
+  if (font.families().size() > 1) font.setFamilies(familiesFor(value, orderFor(languageTag)));
+  if (TextFit* fit = TextFit::of(text)) font.setPixelSize(fit->sizeFor(value, font));
+  return font;
+}
+
+void prepareShownText(QObject* text, const QString& value, std::string_view languageTag) {
+  TextFit* fit = TextFit::of(text);
+  if (!fit) return;
+  // The layouts that find the size make its engines and load the glyphs';
+  // Text asks the common script's engine for the height of its lines.
+  QFont font = fontFor(text, value, languageTag);
+  QFontMetricsF(font).height();
+  keepFont(font, value);
+  font.setPixelSize(fit->fullSize());  // where the words are measured
+  keepFont(font, value);
+}
+
 void useFontsFor(std::string_view languageTag) {
-  QStringList order = shippedFamilies();
+  QStringList order = orderFor(languageTag);
   if (order.isEmpty()) return;
-  auto first = [&order](const QString& family) {
-    if (order.removeAll(family)) order.prepend(family);
-  };
-  first("Noto Sans");
-  first(scriptFamily(languageTag));
   QStringList before = QGuiApplication::font().families();
   QFont font;
   font.setFamilies(order);
   QGuiApplication::setFont(font);
-  if (before == order) return;
   // Once the event is over: the texts it gives new words have taken the new
   // order with them by then, and none is laid out twice.
-  static bool pending = false;
+  static bool pending = false, reorder = false;
+  reorder = reorder || before != order;
   if (pending) return;
   pending = true;
   QMetaObject::invokeMethod(
       QCoreApplication::instance(),
       [] {
         pending = false;
-        for (QWindow* window : QGuiApplication::topLevelWindows())
-          if (auto* quick = qobject_cast<QQuickWindow*>(window))
-            reorderShownTexts(quick->contentItem());
+        if (std::exchange(reorder, false))
+          for (QWindow* window : QGuiApplication::topLevelWindows())
+            if (auto* quick = qobject_cast<QQuickWindow*>(window))
+              reorderShownTexts(quick->contentItem());
+        // What the language shows stays ready for the next change back to it.
+        keepShownFonts();
       },
       Qt::QueuedConnection);
 }

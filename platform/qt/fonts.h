@@ -1,10 +1,13 @@
 #pragma once
 // The shipped Noto subsets and the order in which they are tried.
+#include <QFont>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <string_view>
 #include <thread>
+
+class QQuickItem;
 
 namespace platform::qt {
 
@@ -28,6 +31,12 @@ QString scriptFamily(std::string_view languageTag);
 // Sets a Text's words with the font order their script needs, unless the
 // artwork chose the Text's family itself.
 void setShownText(QObject* text, const QString& value);
+// The font, at the size that fits, in which setShownText shows `value` once
+// the game speaks `languageTag`.
+QFont fontFor(QObject* text, const QString& value, std::string_view languageTag);
+// Lays a caption's words out in that font, showing nothing: its engines are
+// made and kept for the change to the language.
+void prepareShownText(QObject* text, const QString& value, std::string_view languageTag);
 
 // Lets the artwork draw a text of another language in that language's font,
 // as the language table does with each language's own name.
@@ -36,6 +45,8 @@ class Fonts : public QObject {
  public:
   using QObject::QObject;
   Q_INVOKABLE QString familyFor(const QString& tag) const;
+  // Fits a caption to its box from now on (platform/qt/text_fit.h).
+  Q_INVOKABLE void fit(QQuickItem* text) const;
 };
 
 }  // namespace platform::qt

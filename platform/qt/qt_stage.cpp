@@ -81,6 +81,10 @@ class QtNode : public ControlNode {
   void setFlag(std::string_view property, bool value) override {
     if (obj_) write(property, QVariant(value));
   }
+  void prepareText(std::string_view text, std::string_view languageTag) override {
+    if (obj_ && obj_->inherits("QQuickText"))
+      prepareShownText(obj_, inDisplayOrder(qs(text)), languageTag);
+  }
   double number(std::string_view property) const override {
     if (!obj_) return 0;
     auto* item = qobject_cast<QQuickItem*>(obj_.data());
@@ -206,6 +210,10 @@ class LazyNode : public ControlNode {
       if (value && !d_->heldBack()) d_->node();  // shown: built now
     }
     write([p = std::string(property), value](ControlNode& n) { n.setFlag(p, value); });
+  }
+  // Artwork not yet built has nothing laid out to prepare.
+  void prepareText(std::string_view text, std::string_view languageTag) override {
+    if (d_->made()) target().prepareText(text, languageTag);
   }
   double number(std::string_view property) const override { return target().number(property); }
   std::string string(std::string_view property) const override { return target().string(property); }
