@@ -73,6 +73,12 @@ struct Finger {
     }
     return questions;
   }
+  // From the main menu, the level chosen on the map played right to its end.
+  int playLevelRight() {
+    openMap();
+    start();
+    return playRoundRight();
+  }
   int litStars() {
     int n = 0;
     for (int k = 1; k <= 3; ++k) n += g.number("zvezda_1" + std::to_string(k), "opacity") == 1;

@@ -221,9 +221,7 @@ TEST_F(CampaignRounds, TheResultsVideoPaysTheExperienceOnceAVisit) {
   settledPlayer(dir());
   Game game(dir());
   Finger f{game};
-  f.openMap();
-  f.start();
-  f.playRoundRight();
+  f.playLevelRight();
   ASSERT_EQ(f.N(), 7);
   EXPECT_EQ(game.number("firework1_21", "count"), 42);  // a burst of particles
   EXPECT_GT(game.number("firework1_21", "progress"), 0);
@@ -262,9 +260,7 @@ TEST_F(CampaignRounds, TheReturnFromTheRewardsShowsTheSameResultsAndPaysNothing)
   settledPlayer(dir(), {{"Uroven_User", 17}, {"Vibor_Urovnya", 17}});
   Game game(dir());
   Finger f{game};
-  f.openMap();
-  f.start();
-  f.playRoundRight();
+  f.playLevelRight();
   ASSERT_EQ(f.N(), 7);
   EXPECT_EQ(f.litStars(), 3);  // 6 is above South America's 5
   EXPECT_EQ(game.stored("terranom", "Uroven_User"), 18);
@@ -350,9 +346,7 @@ TEST_F(CampaignRounds, ThreeStarsOfferTheRatePromptUntilThePlayerHasRated) {
         p, {{"Uroven_User", c.level}, {"Vibor_Urovnya", c.level}, {"ocenka", c.rated ? 1 : 0}});
     Game game(p);
     Finger f{game};
-    f.openMap();
-    f.start();
-    f.playRoundRight();
+    f.playLevelRight();
     ASSERT_EQ(f.N(), 7) << c.level;
     EXPECT_EQ(game.shown("txt_ocenite_igru"), c.offered) << c.level << " rated " << c.rated;
   }
@@ -422,9 +416,7 @@ TEST_F(CampaignRounds, TheNextRoundsResultsShowOnlyThatRound) {
   settledPlayer(dir(), {{"Uroven_User", 17}, {"Vibor_Urovnya", 17}});
   Game game(dir());
   Finger f{game};
-  f.openMap();
-  f.start();
-  f.playRoundRight();
+  f.playLevelRight();
   ASSERT_EQ(f.N(), 7);
   EXPECT_EQ(f.litStars(), 3);
   game.tap("btn_na_1_5");  // the double experience, taken

@@ -521,9 +521,7 @@ TEST_F(Achievements, FromTheResultsAndBackWithoutASecondPayout) {
   settledPlayer(dir());
   Game game(dir());
   Finger f{game};
-  f.openMap();
-  f.start();
-  f.playRoundRight();
+  f.playLevelRight();
   ASSERT_EQ(game.root().N, 7);
   std::optional<double> coins = game.stored("terranom", "Money"),
                         lives = game.stored("terranom", "Zhizni");

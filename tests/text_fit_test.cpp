@@ -146,9 +146,7 @@ const Place kPlaces[] = {
     {"results of a round",
      [](Game& g) {
        Finger f{g};
-       f.openMap();
-       f.start();
-       f.playRoundRight();
+       f.playLevelRight();
        EXPECT_EQ(g.root().N, 7);  // the results are shown
      }},
     {"free play setup",

@@ -88,18 +88,37 @@ QChar engineCharacter(const QString& words) {
   return words.isEmpty() ? QChar(' ') : words.front();
 }
 
-// Calls `fit`'s refit() whenever `text` emits the named signal.
-void follow(QQuickItem* text, const char* signal, TextFit* fit) {
-  const QMetaObject* meta = text->metaObject();
+// Calls `fit`'s refit() whenever `text` emits a signal that changes its
+// layout. The signals are found once for each kind of text.
+void followLayout(QQuickItem* text, TextFit* fit) {
+  static const QSet<QByteArray> kLayoutSignals{"textChanged",
+                                               "fontChanged",
+                                               "widthChanged",
+                                               "heightChanged",
+                                               "wrapModeChanged",
+                                               "lineHeightChanged",
+                                               "lineHeightModeChanged",
+                                               "maximumLineCountChanged",
+                                               "minimumPixelSizeChanged",
+                                               "leftPaddingChanged",
+                                               "rightPaddingChanged",
+                                               "topPaddingChanged",
+                                               "bottomPaddingChanged"};
+  static QHash<const QMetaObject*, QList<QMetaMethod>> signalsOf;
   static const QMetaMethod refit =
       TextFit::staticMetaObject.method(TextFit::staticMetaObject.indexOfSlot("refit()"));
-  for (int k = 0; k < meta->methodCount(); ++k) {
-    QMetaMethod m = meta->method(k);
-    if (m.methodType() == QMetaMethod::Signal && m.name() == signal) {
-      QObject::connect(text, m, fit, refit);
-      return;
+  const QMetaObject* meta = text->metaObject();
+  auto found = signalsOf.find(meta);
+  if (found == signalsOf.end()) {
+    QList<QMetaMethod> layout;
+    for (int k = 0; k < meta->methodCount(); ++k) {
+      QMetaMethod m = meta->method(k);
+      if (m.methodType() == QMetaMethod::Signal && kLayoutSignals.contains(m.name()))
+        layout.push_back(m);
     }
+    found = signalsOf.insert(meta, layout);
   }
+  for (const QMetaMethod& m : *found) QObject::connect(text, m, fit, refit);
 }
 
 }  // namespace
@@ -111,12 +130,7 @@ TextFit::~TextFit() { everyFit().remove(this); }
 void TextFit::attach(QQuickItem* text) {
   if (!text || of(text)) return;
   auto* fit = new TextFit(text);
-  for (const char* signal :
-       {"textChanged", "fontChanged", "widthChanged", "heightChanged", "wrapModeChanged",
-        "lineHeightChanged", "lineHeightModeChanged", "maximumLineCountChanged",
-        "minimumPixelSizeChanged", "leftPaddingChanged", "rightPaddingChanged", "topPaddingChanged",
-        "bottomPaddingChanged"})
-    follow(text, signal, fit);
+  followLayout(text, fit);
   fit->refit();
 }
 

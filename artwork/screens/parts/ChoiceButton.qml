@@ -2,7 +2,8 @@ import QtQuick
 import "../.."
 import "../../controls"
 
-// A free-play toggle: gold, with a halo, while it is chosen.
+// A button that stays pressed: an icon and a caption, turning gold with a
+// soft ring round it while it is on.
 Item {
     id: choice
     signal tapped()

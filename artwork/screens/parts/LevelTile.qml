@@ -2,8 +2,8 @@ import QtQuick
 import "../.."
 import "../../controls"
 
-// One level on the route: its number and stars; dim while locked, with a
-// halo while it is the level picked to play.
+// A round badge with a number and three stars beneath it: dim while closed,
+// gold with rings of light while it is selected. The last one shows a globe.
 Item {
     id: tile
     signal tapped()

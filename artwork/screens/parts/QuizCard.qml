@@ -2,8 +2,9 @@ import QtQuick
 import "../.."
 import "../../controls"
 
-// Top part of both quiz screens: Back, the country's name, its picture and
-// two facts. The fact being asked about shows gold question marks.
+// The upper half shared by the two quiz layouts: a back button, a title
+// line, a framed picture and two captioned values beneath it. A masked line
+// is drawn in gold.
 Item {
     id: card
     objectName: "muv_Play"
