@@ -168,7 +168,7 @@ void playRound(bench::StageGame& game, Samples& s, bool framed, int level) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  platform::qt::keepFewAllocationArenas();  // as the game does
+  platform::qt::tuneAllocator();  // as the game does
   if (!std::getenv("QT_QUICK_BACKEND")) setenv("QT_QUICK_BACKEND", "software", 1);
   QGuiApplication app(argc, argv);
   platform::qt::loadFonts();
@@ -202,12 +202,14 @@ int main(int argc, char** argv) {
   if (!rss.empty()) {
     // The curve at a few rounds: caches filling level off, a leak keeps climbing.
     std::string curve;
-    for (std::size_t r : {std::size_t{1}, std::size_t{10}, std::size_t{50}, rss.size()})
+    for (std::size_t r :
+         {std::size_t{1}, std::size_t{10}, std::size_t{30}, std::size_t{50}, rss.size()})
       if (r <= rss.size()) curve += (curve.empty() ? "" : ", ") + fixed(rss[r - 1]);
     double first = rss.front(), last = rss.back();
     double top = *std::max_element(rss.begin(), rss.end());
-    row("stage: RSS over " + std::to_string(rounds) + " further rounds (after rounds 1, 10, 50, " +
-            std::to_string(rss.size()) + ": " + curve + " MiB)",
+    row("stage: RSS over " + std::to_string(rounds) +
+            " further rounds (after rounds 1, 10, 30, 50, " + std::to_string(rss.size()) + ": " +
+            curve + " MiB)",
         fixed(last) + " MiB, " + (last >= first ? "+" : "") + fixed(last - first) + " MiB",
         "flat (< +4 MiB), <= 130 MiB", last - first < 4 && top <= 130);
   }

@@ -12,6 +12,7 @@
 
 #include "platform/qt/json_store.h"
 #include "platform/qt/sdl_audio.h"
+#include "platform/random.h"
 #include "shell/sounds.h"
 
 namespace {
@@ -121,6 +122,21 @@ TEST_F(Audio, SilencedMusicComesBackWhenFocusReturns) {
         s.menuMusic();
         s.setMusicVolume(0);  // paused while silent
         s.restoreMusicVolume();
+      },
+      1500);
+  EXPECT_GT(rms(out, kRate / 2), 0.01);
+}
+
+// Only the newest track keeps a decoder: one left earlier is made anew.
+TEST_F(Audio, MusicComesBackAfterTheTracksBetween) {
+  Mixer mixer(tmp.path());
+  platform::SeededRandom random(3);
+  auto out = mixer.record(
+      [&random](shell::Sounds& s) {
+        s.menuMusic();
+        s.levelMusic(random);
+        s.levelMusic(random);
+        s.menuMusic();
       },
       1500);
   EXPECT_GT(rms(out, kRate / 2), 0.01);

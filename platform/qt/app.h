@@ -36,8 +36,8 @@ class App {
  private:
   static constexpr int kStartAtLatestMs = 500;
   bool started_ = false;  // game time runs: the first frame is drawn
-  FontLoading fonts_;     // first: it runs while the rest is made
   QQuickView view_;
+  FontLoading fonts_{&view_};  // it runs while the rest is made
   Scheduler scheduler_;
   RealTimeDriver driver_{scheduler_};
   JsonStore terranom_, time_;
@@ -57,7 +57,7 @@ class App {
 
 // Called first in main(), before any thread starts: pictures are decoded on
 // Qt's worker threads, and each would keep an allocation arena of its own that
-// is seldom given back.
-void keepFewAllocationArenas();
+// is seldom given back; and freed memory goes back to the system.
+void tuneAllocator();
 
 }  // namespace platform::qt

@@ -58,7 +58,7 @@ void quitOnSignals(QCoreApplication& app) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  platform::qt::keepFewAllocationArenas();
+  platform::qt::tuneAllocator();
   std::unique_ptr<QCoreApplication> application;
   if (!onlyAsking(argc, argv) && noDisplay()) {
     std::fprintf(stderr, "ruravadid: no display; run it on a desktop\n");

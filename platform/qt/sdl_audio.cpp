@@ -93,10 +93,9 @@ SdlAudio::~SdlAudio() {
   if (!open_) return;
   sdl_->Mix_HaltMusic();
   sdl_->Mix_HaltChannel(-1);
-  for (Clip& c : clips_) {
-    if (c.music) sdl_->Mix_FreeMusic(c.music);
+  if (music_) sdl_->Mix_FreeMusic(music_);
+  for (Clip& c : clips_)
     if (c.chunk) sdl_->Mix_FreeChunk(c.chunk);
-  }
   sdl_->Mix_CloseAudio();
   sdl_->Mix_Quit();
   sdl_->SDL_Quit();
@@ -156,17 +155,27 @@ Audio::Playing SdlAudio::playMusic(Sound sound, int repeats, double volume) {
   return open_ ? startMusic({sound, repeats, volume}) : 0;
 }
 
+SDL_RWops* SdlAudio::readerOf(const Clip& c) const {
+  return sdl_->SDL_RWFromConstMem(c.data.constData(), static_cast<int>(c.data.size()));
+}
+
 Audio::Playing SdlAudio::startMusic(const Asked& a) {
-  Clip& c = clip(a.sound);
-  if (!c.music && !c.data.isEmpty()) {
-    // The data stays in memory; the decoder streams from it as it plays.
-    c.music = sdl_->Mix_LoadMUS_RW(
-        sdl_->SDL_RWFromConstMem(c.data.constData(), static_cast<int>(c.data.size())), 1);
-  }
   sdl_->Mix_HaltMusic();
-  if (!c.music) return 0;
+  // One decoder at a time: making one takes a fraction of a millisecond, and
+  // each track's kept decoder held about 140 KiB.
+  if (music_ && musicSound_ != a.sound) {
+    sdl_->Mix_FreeMusic(music_);
+    music_ = nullptr;
+  }
+  const Clip& c = clip(a.sound);
+  if (!music_ && !c.data.isEmpty()) {
+    // The data stays in memory; the decoder streams from it as it plays.
+    music_ = sdl_->Mix_LoadMUS_RW(readerOf(c), 1);
+    musicSound_ = a.sound;
+  }
+  if (!music_) return 0;
   sdl_->Mix_VolumeMusic(mixVolume(a.volume));
-  sdl_->Mix_PlayMusic(c.music, a.repeats < 1 ? 1 : a.repeats);
+  sdl_->Mix_PlayMusic(music_, a.repeats < 1 ? 1 : a.repeats);
   if (a.volume <= 0) sdl_->Mix_PauseMusic();
   return kMusicHandle;
 }
@@ -181,9 +190,7 @@ Audio::Playing SdlAudio::playEffect(Sound sound, double volume) {
 
 Audio::Playing SdlAudio::startEffect(Sound sound, double volume) {
   Clip& c = clip(sound);
-  if (!c.chunk && !c.data.isEmpty())
-    c.chunk = sdl_->Mix_LoadWAV_RW(
-        sdl_->SDL_RWFromConstMem(c.data.constData(), static_cast<int>(c.data.size())), 1);
+  if (!c.chunk && !c.data.isEmpty()) c.chunk = sdl_->Mix_LoadWAV_RW(readerOf(c), 1);
   if (!c.chunk) return 0;
   int channel = sdl_->Mix_PlayChannelTimed(-1, c.chunk, 0, -1);
   if (channel < 0) return 0;

@@ -11,6 +11,7 @@
 
 struct _Mix_Music;
 struct Mix_Chunk;
+struct SDL_RWops;
 
 namespace platform::qt {
 
@@ -41,7 +42,6 @@ class SdlAudio : public Audio {
   struct Clip {
     std::string name;
     QByteArray data;
-    _Mix_Music* music = nullptr;
     Mix_Chunk* chunk = nullptr;
   };
   struct Asked {
@@ -50,6 +50,7 @@ class SdlAudio : public Audio {
     double volume;
   };
   Clip& clip(Sound s) { return clips_[static_cast<std::size_t>(s)]; }
+  SDL_RWops* readerOf(const Clip& c) const;  // for the mixer to read the clip in place
   Playing startMusic(const Asked& a);
   Playing startEffect(Sound sound, double volume);
 
@@ -59,6 +60,8 @@ class SdlAudio : public Audio {
   bool opened_ = false;  // open() has run
   bool open_ = false;    // and found a device
   std::vector<Clip> clips_;
+  _Mix_Music* music_ = nullptr;      // the decoder of the newest music
+  Sound musicSound_ = -1;            // and its sound
   std::optional<Asked> musicAsked_;  // before open(): the newest music
   std::vector<Asked> effectsAsked_;  // and every effect
 };
