@@ -47,18 +47,21 @@ QStringList orderFor(std::string_view languageTag) {
 }
 }  // namespace
 
-FontLoading::FontLoading()
-    : thread_([this] {
-        QDirIterator it(":/assets/fonts", {"*.ttf", "*.otf"});
-        QStringList files;
-        while (it.hasNext()) files << it.next();
-        files.sort();
-        for (const QString& file : files) {
-          int id = QFontDatabase::addApplicationFont(file);
-          for (const QString& family : QFontDatabase::applicationFontFamilies(id))
-            if (!families_.contains(family)) families_ << family;
-        }
-      }) {}
+FontLoading::FontLoading(QWindow* window) {
+  if (window) QObject::disconnect(qGuiApp, &QGuiApplication::fontDatabaseChanged, window, nullptr);
+  thread_ = std::thread([this] {
+    QDirIterator it(":/assets/fonts", {"*.ttf", "*.otf"});
+    QStringList files;
+    while (it.hasNext()) files << it.next();
+    files.sort();
+    for (const QString& file : files) {
+      int id = QFontDatabase::addApplicationFont(file);
+      for (const QString& family : QFontDatabase::applicationFontFamilies(id))
+        if (!families_.contains(family)) families_ << family;
+    }
+    QFontDatabase::families();  // reads the system's fonts here, not in the first layout
+  });
+}
 
 FontLoading::~FontLoading() { finish(); }
 

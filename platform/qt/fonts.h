@@ -8,6 +8,7 @@
 #include <thread>
 
 class QQuickItem;
+class QWindow;
 
 namespace platform::qt {
 
@@ -16,7 +17,10 @@ namespace platform::qt {
 // text may be laid out before then.
 class FontLoading {
  public:
-  FontLoading();
+  // A window given here is not told of the new fonts: it would lay every text
+  // out again, with new font engines, in its first frame, although none was
+  // laid out before them.
+  explicit FontLoading(QWindow* window = nullptr);
   ~FontLoading();
   void finish();
 
