@@ -20,12 +20,19 @@ import subset  # noqa: E402  (the same character sets the subsets are cut from)
 def main(argv):
     font_dir = argv[0] if argv else os.path.join(subset.ROOT, "assets", "fonts")
     cmaps = {}
+    unnamed = []
     for fname, *_ in subset.FONTS:
         path = os.path.join(font_dir, fname)
         if not os.path.exists(path):
             print("missing font %s" % fname)
             return 1
-        cmaps[fname] = set(TTFont(path).getBestCmap())
+        font = TTFont(path)
+        cmaps[fname] = set(font.getBestCmap())
+        tag = subset.gsub_script(fname)
+        if tag and not subset.gsub_names(font, tag):
+            unnamed.append(fname)
+    for fname in unnamed:
+        print("%s FAIL  its GSUB table does not name its script %s" % (fname, subset.gsub_script(fname)))
     everything = set().union(*cmaps.values())
 
     def home(ch):
@@ -34,7 +41,7 @@ def main(argv):
         return [f for f, _s, _i, prefixes, tags, _sh in subset.FONTS
                 if name.startswith(prefixes) and not tags]
 
-    failed = False
+    failed = bool(unnamed)
     texts = subset.pack_texts()
     for tag in sorted(texts):
         chars = set("".join(texts[tag]))

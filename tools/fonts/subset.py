@@ -23,7 +23,8 @@ import sys
 import unicodedata
 
 from fontTools import subset
-from fontTools.ttLib import TTFont
+from fontTools.ttLib import TTFont, newTable
+from fontTools.ttLib.tables import otTables
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 PACKS = os.path.join(ROOT, "localization", "packs")
@@ -90,6 +91,51 @@ FONTS += [(f.replace("-Regular-", "-Bold-"), (src[0], src[1].replace("-Regular."
 # The CJK bold faces keep their hints: the renderer hints these outlines with
 # them, and without them the bold ideographs come out a little different.
 HINTED = {f for f, *_ in FONTS if "-Bold-" in f and f.endswith(".otf")}
+# Qt takes a font for these scripts only if its GSUB table names the script.
+# A subset with nothing to substitute loses the table, and Qt then tries every
+# system font for the letters (and warns for each) before it draws them.
+GSUB_SCRIPTS = {"NotoSansThaana": "thaa", "NotoSansSinhala": "sinh", "NotoSansKhmer": "khmr",
+                "NotoSansDevanagari": "dev2", "NotoSansBengali": "bng2", "NotoSansTamil": "tml2"}
+
+
+def gsub_script(fname):
+    """The script tag that fname's GSUB table must name, or None."""
+    return GSUB_SCRIPTS.get(fname.split("-")[0])
+
+
+def gsub_names(font, tag):
+    return "GSUB" in font and any(r.ScriptTag == tag
+                                  for r in font["GSUB"].table.ScriptList.ScriptRecord)
+
+
+def name_script(font, tag):
+    """Gives the font a GSUB script record for tag, with no features."""
+    if gsub_names(font, tag):
+        return
+    if "GSUB" not in font:
+        gsub = otTables.GSUB()
+        gsub.Version = 0x00010000
+        gsub.ScriptList = otTables.ScriptList()
+        gsub.ScriptList.ScriptRecord = []
+        gsub.FeatureList = otTables.FeatureList()
+        gsub.FeatureList.FeatureRecord = []
+        gsub.LookupList = otTables.LookupList()
+        gsub.LookupList.Lookup = []
+        font["GSUB"] = newTable("GSUB")
+        font["GSUB"].table = gsub
+    lang = otTables.LangSys()
+    lang.LookupOrder = None
+    lang.ReqFeatureIndex = 0xFFFF
+    lang.FeatureIndex = []
+    script = otTables.Script()
+    script.DefaultLangSys = lang
+    script.LangSysRecord = []
+    record = otTables.ScriptRecord()
+    record.ScriptTag = tag
+    record.Script = script
+    records = font["GSUB"].table.ScriptList.ScriptRecord
+    records.append(record)
+    records.sort(key=lambda r: r.ScriptTag)
 
 
 def pack_texts():
@@ -186,6 +232,8 @@ def build(out_dir):
         sub = subset.Subsetter(opts)
         sub.populate(unicodes=codes)
         sub.subset(font)
+        if gsub_script(fname):
+            name_script(font, gsub_script(fname))
         path = os.path.join(out_dir, fname)
         font.save(path)
         size = os.path.getsize(path)
