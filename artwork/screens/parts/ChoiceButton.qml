@@ -2,8 +2,9 @@ import QtQuick
 import "../.."
 import "../../controls"
 
-// A button that stays pressed: an icon and a caption, turning gold with a
-// soft ring round it while it is on.
+// An on/off choice of the free-play setup: icon above caption, or beside it
+// when the button is wide. `chosen` is set by the game after a tap; it
+// recolours the face and shows the outline.
 Item {
     id: choice
     signal tapped()
@@ -12,7 +13,7 @@ Item {
     property string captionName
     width: 132
     height: 112
-    Rectangle {  // halo
+    Rectangle {  // outline while chosen
         visible: choice.chosen
         anchors.fill: parent
         anchors.margins: -7
@@ -25,7 +26,7 @@ Item {
         face: choice.chosen ? Theme.gold : Theme.paper
         shade: choice.chosen ? Theme.goldShade : Theme.paperShade
         onTapped: choice.tapped()
-        Rectangle {  // dark disc, so pale icons stand out on the paper face
+        Rectangle {  // backdrop for light icons on the light face
             visible: choice.width <= 140
             width: Math.min(parent.width, parent.height) * 0.54
             height: width

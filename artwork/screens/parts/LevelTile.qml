@@ -2,8 +2,9 @@ import QtQuick
 import "../.."
 import "../../controls"
 
-// A round badge with a number and three stars beneath it: dim while closed,
-// gold with rings of light while it is selected. The last one shows a globe.
+// One level on the level map: its number (a globe for free play, level 31)
+// over three star slots, `zvezda_<level><k>`, which the game lights. `open`
+// and `chosen` come from the game; the tap only reports itself.
 Item {
     id: tile
     signal tapped()
@@ -14,7 +15,7 @@ Item {
     width: 64
     height: 86
 
-    Repeater {  // halo: rings fading outwards
+    Repeater {  // three widening circles mark the chosen level
         model: 3
         Rectangle {
             required property int index
@@ -54,7 +55,7 @@ Item {
             opacity: tile.open ? 1 : 0.5
         }
     }
-    Rectangle {  // dark band behind the stars
+    Rectangle {  // backdrop of the star slots
         visible: tile.level < 31
         x: 2
         y: 62

@@ -2,9 +2,9 @@ import QtQuick
 import "../.."
 import "../../controls"
 
-// The upper half shared by the two quiz layouts: a back button, a title
-// line, a framed picture and two captioned values beneath it. A masked line
-// is drawn in gold.
+// What the flag quiz and the answer quiz both show of the asked country:
+// Back, its name, its picture and its capital and population. The game sets
+// `masked` on a line that stands for the fact asked about ("?" or "???").
 Item {
     id: card
     objectName: "muv_Play"
@@ -26,12 +26,12 @@ Item {
         y: 171
         width: 440
         height: 27
-        property bool masked: false  // hidden: drawn in gold
+        property bool masked: false
         font.pixelSize: 24
         font.bold: true
         color: masked ? Theme.gold : Theme.paper
     }
-    Rectangle {  // drop shadow
+    Rectangle {  // shadow under the picture
         x: 66
         y: card.pictureY - 116
         width: 356
