@@ -20,7 +20,7 @@ void LifeTimer::creditOfflineAndStart() {
   Stored t{s_.time};
   Stored k{s_.terranom};
   OfflineInput in;
-  in.lives = k.whole("Zhizni", kIntMin, kIntMax);
+  in.lives = k.whole("Zhizni", -kMaxCount, kMaxCount);
   if (auto tick = t.number("millisec_live", 0, 4294967295.0))
     in.lastTick = static_cast<std::uint32_t>(*tick);
   in.period = t.number("min_Live", 1, 1e6).value_or(20);

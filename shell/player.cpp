@@ -48,8 +48,8 @@ void loadPlayer(Player& p, platform::Store& terranom, platform::Store& time) {
     terranom.set("TimeLive_D", p.TimeLive_D);
     terranom.set("TimeRound_D", p.TimeRound_D);
   }
-  p.Zhizni = s.whole("Zhizni", kIntMin, kIntMax).value_or(30);
-  p.Money = s.whole("Money", kIntMin, kIntMax).value_or(100);
+  p.Zhizni = s.whole("Zhizni", -kMaxCount, kMaxCount).value_or(30);
+  p.Money = s.whole("Money", -kMaxCount, kMaxCount).value_or(100);
   loadExperience(p, s);
   if (auto level = s.whole("User_Level", 1, 64)) {
     p.User_Level = *level;

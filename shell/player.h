@@ -28,6 +28,10 @@ struct Player {
 };
 
 inline constexpr int kLevelCount = 31;  // campaign levels, free play the last
+// Lives and coins are read from the stores within this: far beyond what play
+// reaches, and far enough inside the 32-bit range that no sum the game adds
+// to them can overflow.
+inline constexpr double kMaxCount = 1e9;
 
 // Experience bar fill: the share of the current level's span.
 double experienceShare(const Player& p);

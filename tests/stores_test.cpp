@@ -36,6 +36,14 @@ TEST_F(Stores, ValuesThatTheGameCannotUseCountAsAbsent) {
   EXPECT_EQ(game.stored("terranom", "Life_D"), 1);     // the bonus sums written afresh
 }
 
+// At the 32-bit limit the day's reward would wrap the counts round to below 0.
+TEST_F(Stores, LivesAndCoinsAtTheLimitOfTheirNumbersCountAsAbsent) {
+  writeStore(dir(), "terranom", {{"Money", 2147483647.0}, {"Zhizni", 2147483647.0}});
+  Game game(dir());
+  EXPECT_EQ(game.text("txt_Money"), "125");  // 100 + the reward
+  EXPECT_EQ(game.text("txt_Zhizni"), "31");  // 30 + the reward
+}
+
 TEST_F(Stores, ADamagedStoreIsSetAsideAndItsLastGoodCopyUsed) {
   { Game first(dir()); }  // leaves terranom.json and its copy
   writeRaw(dir(), "terranom.json", "{\"Money\": 12");
