@@ -135,6 +135,25 @@ TEST_F(JsonStoreTest, AQuitWritesWhatIsLeft) {
   EXPECT_EQ(again.number("Money"), 7);
 }
 
+// The question's tick sets the lives every second; only a change is written.
+TEST_F(JsonStoreTest, OnlyAChangedValueIsWrittenAgain) {
+  JsonStore store(path("terranom.json"), "terranom");
+  store.set("Zhizni", 30);
+  store.set("UserName", "Ana");
+  store.commit();
+  ASSERT_TRUE(store.saved());
+  ASSERT_TRUE(QFile::remove(path("terranom.json")));
+  store.set("Zhizni", 30);
+  store.set("UserName", "Ana");
+  store.commit();
+  ASSERT_TRUE(store.saved());
+  EXPECT_FALSE(QFile::exists(path("terranom.json")));
+  store.set("UserName", "Ane");
+  store.commit();
+  ASSERT_TRUE(store.saved());
+  EXPECT_EQ(onDisk(path("terranom.json")).value("Zhizni").toInt(), 30);
+  EXPECT_EQ(onDisk(path("terranom.json")).value("UserName").toString(), "Ane");
+}
 TEST_F(JsonStoreTest, ARefusedWriteIsSaidOnceKeepsTheOldFileAndIsTriedAgain) {
   QString folder = path("data"), away = path("away");
   QDir().mkpath(folder);

@@ -150,13 +150,22 @@ std::optional<std::string> JsonStore::text(std::string_view k) const {
 
 bool JsonStore::has(std::string_view k) const { return values_.contains(key(k)); }
 
+// A value the store already holds leaves it clean: the question's tick sets
+// the lives every second, and each save rewrites the whole file.
 void JsonStore::set(std::string_view k, double value) {
-  values_.insert(key(k), value);
+  QString name = key(k);
+  auto held = values_.constFind(name);
+  if (held != values_.constEnd() && held->isDouble() && held->toDouble() == value) return;
+  values_.insert(name, value);
   dirty_ = true;
 }
 
 void JsonStore::set(std::string_view k, std::string_view value) {
-  values_.insert(key(k), QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
+  QString name = key(k),
+          text = QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
+  auto held = values_.constFind(name);
+  if (held != values_.constEnd() && held->isString() && held->toString() == text) return;
+  values_.insert(name, text);
   dirty_ = true;
 }
 
