@@ -71,6 +71,16 @@ TEST(RatingClient, TheSecretIsMadeOnceAndOnlyItsOwnerCanReadIt) {
   EXPECT_NE(platform::qt::installationSecret(other.path()), first);
 }
 
+TEST(RatingClient, ASecretThatCannotBeKeptIsSaidSoAndStillServesThisRun) {
+  QTemporaryDir dir;
+  testing::internal::CaptureStderr();
+  std::string secret = platform::qt::installationSecret(dir.path() + "/gone");
+  std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(secret.size(), 64u);
+  EXPECT_NE(said.find("could not keep the rating key"), std::string::npos) << said;
+  EXPECT_EQ(said.find(secret), std::string::npos);
+}
+
 TEST(RatingClient, AServerThatNeverAnswersIsAFailureWithinSeconds) {
   QTcpServer silent;  // takes the connection and says nothing
   ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));

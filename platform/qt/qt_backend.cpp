@@ -9,6 +9,7 @@
 #include <QNetworkReply>
 #include <QRandomGenerator>
 #include <QTimer>
+#include <cstdio>
 
 namespace platform::qt {
 
@@ -137,13 +138,17 @@ std::string installationSecret(const QString& dataDir) {
                                        reinterpret_cast<quint32*>(bytes.data() + bytes.size()));
   QByteArray secret = bytes.toHex();
   int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, S_IRUSR | S_IWUSR);
-  if (fd >= 0) {
+  bool kept = fd >= 0;
+  if (kept) {
     ::fchmod(fd, S_IRUSR | S_IWUSR);
-    ssize_t written = ::write(fd, secret.constData(), static_cast<size_t>(secret.size()));
-    (void)written;
-    ::fsync(fd);
-    ::close(fd);
+    kept = ::write(fd, secret.constData(), static_cast<size_t>(secret.size())) == secret.size();
+    kept = ::fsync(fd) == 0 && kept;
+    kept = ::close(fd) == 0 && kept;
   }
+  // This run still uses the key; the next makes another, and the rating will
+  // not know the player's name from before.
+  if (!kept)
+    std::fprintf(stderr, "ruravadid: could not keep the rating key in %s\n", path.constData());
   return secret.toStdString();
 }
 
