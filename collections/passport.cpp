@@ -101,14 +101,12 @@ void Passport::textHandler_userCountry() {
   }
   for (std::u16string& n : names) n = s_.text.toLowerSimple(n);
   Suggestions found = suggestCountries(names, lower);
-  i_passport = found.i_passport;
   for (std::size_t k = 0; k < found.shown.size(); ++k) {
     platform::Control& c = Dinam_txt_nameCountry[k];
     c["txt_namecountry"].setText(massiv_NameCountry[found.shown[k]].NameCountry);
     s_.stage.add(c);
     c.onTap([this, k] { vibor_country_passport(static_cast<int>(k)); });
   }
-  i_passport = 0;
 }
 
 void Passport::vibor_country_passport(int k) {

@@ -52,7 +52,6 @@ class Passport {
   Connection& connection_;
   platform::Control Panel_pasport;                         // passport panel
   std::array<platform::Control, 3> Dinam_txt_nameCountry;  // the three suggestions
-  int i_passport = 0;                                      // matches of the last scan
   std::string UserEmail;                                   // e-mail of the last Register
   int checks_ = 0;  // Cancel ends every name check begun before it
 };

@@ -1,6 +1,6 @@
 #pragma once
 // A small strict JSON reader and writer for the files and messages the game
-// itself owns: language packs, stores and rating-service bodies.
+// itself owns: language packs, the artwork's words and rating-service bodies.
 #include <map>
 #include <memory>
 #include <optional>

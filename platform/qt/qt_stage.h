@@ -54,7 +54,6 @@ class QtStage : public QObject, public Stage {
   void holdPanelsBack();
   void showHeldPanels();
 
-  QQuickItem* stageItem() const { return stage_; }
   // The topmost shown modal panel, if any: it takes every tap and swipe.
   bool modalOpen() const;
   void dispatchSwipe(Swipe s);
