@@ -30,7 +30,7 @@ AchievementRecords readAchievementRecords(const platform::Store& terranom) {
 }
 
 bool earned(int level, const AchievementRecord& record) {
-  return record.bought || (record.score && *record.score > achievementRow(level).threshold);
+  return record.bought || (record.score && *record.score > starBounds(level).three);
 }
 
 void addRow(BonusSums& sums, const AchievementRow& row) {
@@ -54,6 +54,18 @@ int lifePeriodMinutes(const BonusSums& sums) {
 
 int questionSeconds(const BonusSums& sums) {
   return static_cast<int>(std::floor(20 * sums.TimeRound_D));
+}
+
+std::string lifePeriodText(const BonusSums& sums) {
+  return std::to_string(lifePeriodMinutes(sums)) + ":00";
+}
+
+std::string questionTimeText(const BonusSums& sums) {
+  return "00:" + std::to_string(questionSeconds(sums));
+}
+
+double storedQuestionSeconds(const platform::Store& time) {
+  return shell::Stored{time}.number("sec", 1, 1e6).value_or(20);
 }
 
 }  // namespace campaign

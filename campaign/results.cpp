@@ -1,7 +1,6 @@
 #include "campaign/results.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "shell/screens.h"
@@ -26,6 +25,10 @@ Results::Results(shell::Services& s, shell::Player& p, Round& round, shell::Stat
       Zvezda_512(s.stage.create("panels/ExperienceStar")) {
   btn_na_1_5.setPos(240, 612);
   Zvezda_512.setPos(240, 400);
+}
+
+BonusSums Results::sums() const {
+  return {p_.Life_D, p_.EXP_D, p_.Money_D, p_.TimeLive_D, p_.TimeRound_D};
 }
 
 std::string Results::bonusText(double sum) {
@@ -94,7 +97,7 @@ void Results::unlock() {
 }
 
 void Results::payOut() {
-  BonusSums sums{p_.Life_D, p_.EXP_D, p_.Money_D, p_.TimeLive_D, p_.TimeRound_D};
+  BonusSums sums = this->sums();
   p_.i += p_.EXP_D;
   p_.Zhizni += static_cast<int>(p_.Life_D);
   p_.Money += static_cast<int>(p_.Money_D);
@@ -112,10 +115,8 @@ void Results::bonusTexts() {
   screen_["txt_Life_D"].setText(bonusText(p_.Life_D));
   screen_["txt_EXP_D"].setText(bonusText(p_.EXP_D));
   screen_["txt_Money_D"].setText(bonusText(p_.Money_D));
-  screen_["txt_TimeLive_D"].setText(
-      std::to_string(static_cast<int>(std::floor(p_.TimeLive_D * 20))) + ":00");
-  screen_["txt_TimeRound_D"].setText(
-      "00:" + std::to_string(static_cast<int>(std::floor(p_.TimeRound_D * 20))));
+  screen_["txt_TimeLive_D"].setText(lifePeriodText(sums()));
+  screen_["txt_TimeRound_D"].setText(questionTimeText(sums()));
 }
 
 void Results::storeProgress() {

@@ -44,6 +44,7 @@ class Results {
   void poluchenie_opita();
   void burst();
   void endBurst();
+  BonusSums sums() const;                    // the player's sums, as they stand
   static std::string bonusText(double sum);  // "+45"
 
   shell::Services& s_;

@@ -24,9 +24,8 @@ std::array<std::string, 5> rowTexts(const campaign::AchievementRow& row) {
 
 std::array<std::string, 5> totalTexts(const campaign::BonusSums& sums) {
   return {"(+" + whole(sums.Life_D) + ")", "(+" + whole(sums.EXP_D) + ")",
-          "(+" + whole(sums.Money_D) + ")",
-          std::to_string(campaign::lifePeriodMinutes(sums)) + ":00",
-          "00:" + std::to_string(campaign::questionSeconds(sums))};
+          "(+" + whole(sums.Money_D) + ")", campaign::lifePeriodText(sums),
+          campaign::questionTimeText(sums)};
 }
 
 campaign::BonusSums storedSums(const platform::Store& terranom) {

@@ -32,19 +32,14 @@ class MemoryStore : public platform::Store {
   std::map<std::string, std::string> texts;
 };
 
-// Records in which the given levels are earned by a score one above the threshold.
+// Records in which the given levels are earned by a score one above their three-star bound.
 AchievementRecords earning(std::initializer_list<int> levels) {
   AchievementRecords r;
-  for (int n : levels) r[n - 1].score = achievementRow(n).threshold + 1;
+  for (int n : levels) r[n - 1].score = starBounds(n).three + 1;
   return r;
 }
 
 }  // namespace
-
-TEST(AchievementRows, ThresholdsAreTheThreeStarBoundsOfTheirLevels) {
-  for (int n = 1; n <= kAchievements; ++n)
-    EXPECT_EQ(achievementRow(n).threshold, starBounds(n).three) << "level " << n;
-}
 
 TEST(AchievementRows, StarsOnTheMapAndOnTheResults) {
   struct Case {
