@@ -3,9 +3,10 @@
 #include <cmath>
 #include <string>
 
-namespace campaign {
+#include "campaign/achievement_rows.h"
+#include "shell/screens.h"
 
-using shell::Stored;
+namespace campaign {
 
 Answers::Answers(shell::Services& s, shell::Player& p, Round& round, shell::StatusBar& bar,
                  shell::Sounds& sounds, shell::LifeTimer& life, const int& N)
@@ -27,7 +28,7 @@ Answers::Answers(shell::Services& s, shell::Player& p, Round& round, shell::Stat
 
 int Answers::level() const { return static_cast<int>(p_.Vibor_Urovnya.value_or(1)); }
 
-double Answers::allowance() const { return Stored{s_.time}.number("sec", 1, 1e6).value_or(20); }
+double Answers::allowance() const { return storedQuestionSeconds(s_.time); }
 
 void Answers::right() {
   r_.Verno_Otvet += 1;
@@ -40,7 +41,7 @@ void Answers::right() {
   sounds_.note(r_.Indikator_Oktava);
   if (++r_.Indikator_Oktava == 8) bonusLife();
   r_.Verno_NUMBER = scoreAfterRight(r_.Verno_NUMBER);
-  if (level() <= 30)
+  if (level() != kFreePlay)  // free play keeps no score
     s_.terranom.set("Ur_" + std::to_string(level()), static_cast<double>(r_.Verno_NUMBER));
   p_.Money += 2;
   s_.terranom.set("Money", static_cast<double>(p_.Money));
@@ -145,7 +146,7 @@ bool Answers::timerRunning() const { return _timer_test && s_.scheduler.active(_
 
 void Answers::on_timer_test() {
   s_.terranom.set("Zhizni", static_cast<double>(p_.Zhizni));
-  if (N_ == 4 || N_ == 6) Test_time["txt_time_test"].setText(questionCountdown(p_.sec));
+  if (shell::inRound(N_)) Test_time["txt_time_test"].setText(questionCountdown(p_.sec));
   if (p_.min == 0 && p_.sec == 0) timeOut();
   p_.sec -= 1;
 }

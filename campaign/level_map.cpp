@@ -53,14 +53,14 @@ void LevelMap::ScreenLevelMap(Control screen) {
   c_.s.stage.add(_panel_Zadanie);
   c_.round.fon_indikator_Vibor_Uroven = NoFreeKind;
   if (c_.N == shell::RoundLeftWithoutLives) {
-    c_.N = 5;
+    c_.N = shell::ScreenLevelMap;
     roundCameBack();
     if (Uborka_musora) Uborka_musora();
     return;
   }
-  if (c_.N == 4 || c_.N == 6 || c_.N == 7) roundCameBack();
-  if (c_.N != 7) c_.bar.remove();
-  c_.N = 5;
+  if (shell::inRound(c_.N) || c_.N == shell::ScreenResults) roundCameBack();
+  if (c_.N != shell::ScreenResults) c_.bar.remove();
+  c_.N = shell::ScreenLevelMap;
   screen_["btn_Nazad"].onTap([this] {
     if (fl_btn_Nazad) fl_btn_Nazad();
   });
@@ -76,7 +76,7 @@ void LevelMap::roundCameBack() {
   c_.sounds.menuMusic();
   c_.round.Verno_Otvet = 0;
   c_.round.Ne_Verno_Otvet = 0;
-  c_.p.sec = shell::Stored{c_.s.time}.number("sec", 1, 1e6).value_or(20);
+  c_.p.sec = storedQuestionSeconds(c_.s.time);
 }
 
 void LevelMap::lightMarks() {

@@ -8,7 +8,8 @@ namespace campaign {
 
 namespace {
 
-bool asiaLevel(int level) { return level >= 6 && level <= 10; }
+// Free play (level 31) draws over the whole pool whatever parts it takes.
+bool asiaLevel(int n) { return n >= 1 && n < kFreePlay && level(n).continent == Continent::Asia; }
 
 int rawPosition(int n, int level, const std::function<double()>& random) {
   double r = random();
@@ -48,7 +49,8 @@ Draw drawOptions(int n, int level, const std::function<double()>& random) {
 
 int roundTotal(int level, int initialCount) {
   if (level == kFreePlay || mixedRound(level, NoFreeKind)) return 12;
-  double share = level >= 16 && level <= 19 ? 0.46 : level >= 6 && level <= 9 ? 0.42 : 0.43;
+  Continent part = campaign::level(level).continent;
+  double share = part == Continent::SoufAmerica ? 0.46 : part == Continent::Asia ? 0.42 : 0.43;
   return static_cast<int>(std::lround(initialCount * share));
 }
 

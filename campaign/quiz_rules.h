@@ -25,7 +25,8 @@ std::array<int, 4> separate(std::array<int, 4> raw);
 Draw drawOptions(int n, int level, const std::function<double()>& random);
 
 // Counter total of a round: 12 on the mixed levels and in free play, else
-// a share of the initial pool.
+// a share of the initial pool (of its part of the world: South America 46 %,
+// Asia 42 %, the others 43 %).
 int roundTotal(int level, int initialCount);
 
 // A single-kind campaign round goes on while more than 58 % of its pool is left.

@@ -83,11 +83,11 @@ void Quiz::questionEnd() {
     Panel_vopros.setPos(-253, 232);
     s_.stage.remove(Panel_vopros);
     bar_.setCounter(counter());
-    return goOnOrEnd(r_.Verno_Otvet != 12);
+    return goOnOrEnd(r_.Verno_Otvet != r_.Kol_Voprosov);
   }
   consumeAsked();
   bar_.setCounter(counter());
-  if (freePlay()) return goOnOrEnd(r_.Verno_Otvet != 12);
+  if (freePlay()) return goOnOrEnd(r_.Verno_Otvet != r_.Kol_Voprosov);
   goOnOrEnd(roundGoesOn(static_cast<int>(pool_.size()), r_.initialCount));
 }
 

@@ -14,7 +14,7 @@ struct Round {
   int Verno_Otvet = 0;       // right answers
   int Ne_Verno_Otvet = 0;    // wrong answers and time-outs
   int Indikator_Oktava = 0;  // answer streak, 0-7; carries over into the next round
-  int Kol_Voprosov = 0;      // counter total of a single-kind campaign round
+  int Kol_Voprosov = 0;      // counter total of the round
   int initialCount = 0;      // massiv_Karta_Clon: the pool's length at the start
   // fon_indikator_Vibor_Uroven: the free-play kind, 0 on campaign levels.
   int fon_indikator_Vibor_Uroven = NoFreeKind;

@@ -4,6 +4,7 @@
 
 #include "shell/life_rules.h"
 #include "shell/lives_panel.h"
+#include "shell/screens.h"
 
 namespace shell {
 
@@ -50,7 +51,7 @@ void LifeTimer::on_timer_Live() {
   std::string text = countdownText(p_.min_Live, p_.sec_Live);
   if (p_.video_popoln_10_zhizney == 0 && panel_) panel_->showCountdown(text);
   // At the cap no life is on its way, and a countdown there would lead nowhere.
-  if (N_ == 2 || N_ == 3 || N_ == 4 || N_ == 6)
+  if (N_ == ScreenMainMenu || N_ == ScreenFreePlaySetup || inRound(N_))
     bar_.setCountdown(p_.Zhizni < kRegenerationCap ? text : "");
   if (p_.min_Live == 0 && p_.sec_Live == 0) {
     p_.min_Live = Stored{s_.time}.number("min_Live", 1, 1e6).value_or(20) - 1;
@@ -61,7 +62,7 @@ void LifeTimer::on_timer_Live() {
     if (p_.Zhizni < kRegenerationCap) {
       p_.Zhizni += 1;
       s_.terranom.set("Zhizni", static_cast<double>(p_.Zhizni));
-      if (N_ == 2 || N_ == 4 || N_ == 6) bar_.setLives(p_);
+      if (N_ == ScreenMainMenu || inRound(N_)) bar_.setLives(p_);
     } else {
       attached_ = false;
       bar_.setCountdown("");

@@ -1,6 +1,7 @@
 #include "shell/lives_panel.h"
 
 #include "shell/life_rules.h"
+#include "shell/screens.h"
 
 namespace shell {
 
@@ -59,7 +60,7 @@ void LivesPanel::fl_video_Zhizn() {
 }
 
 void LivesPanel::onRewardGranted() {
-  if ((N_ == 4 || N_ == 6) && restartQuestion) restartQuestion();
+  if (inRound(N_) && restartQuestion) restartQuestion();
   p_.Zhizni += kVideoLives;
   s_.terranom.set("Zhizni", static_cast<double>(p_.Zhizni));
   bar_.setLives(p_);
@@ -105,7 +106,7 @@ void LivesPanel::fl_CloseWindow() {
   sounds_.click();
   unwire();
   s_.stage.remove(Panel_Popoln_Zhizni);
-  if ((N_ == 4 || N_ == 6) && p_.Zhizni <= 0) {
+  if (inRound(N_) && p_.Zhizni <= 0) {
     p_.Zhizni = 0;
     if (leaveRound) leaveRound();
   }

@@ -3,6 +3,8 @@
 #include <string_view>
 #include <utility>
 
+#include "shell/screens.h"
+
 namespace shell {
 
 MainMenu::MainMenu(Services& s, Player& p, const Texts& texts, StatusBar& bar, Sounds& sounds,
@@ -33,8 +35,8 @@ void MainMenu::enter(platform::Control screen, const platform::LocalDay& period_
   else
     panels_.languages.poyavlenie_Tabl_Language();
   showProgress();
-  if (N_ == 1) panels_.reward.decide(period_Day);  // once per launch
-  N_ = 2;
+  if (N_ == ScreenStartup) panels_.reward.decide(period_Day);  // once per launch
+  N_ = ScreenMainMenu;
   wire();
   showExperience();
   automat_smena_Language();

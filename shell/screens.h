@@ -25,6 +25,9 @@ enum ScreenId : int {
   RoundLeftWithoutLives = 100,
 };
 
+// The two quiz screens: a question is open on them.
+inline bool inRound(int screen) { return screen == ScreenFlagQuiz || screen == ScreenAnswerQuiz; }
+
 class Screens {
  public:
   explicit Screens(platform::Stage& stage) : stage_(stage) {}
