@@ -1,5 +1,7 @@
 #include "collections/connection.h"
 
+#include "localization/world.h"
+
 namespace collections {
 
 Spinner::Spinner(shell::Services& s) : s_(s), Panel_Perehod(s.stage.create("panels/Spinner")) {
@@ -49,7 +51,9 @@ void Connection::connectt_Server() {
 void Connection::handleConnect(const platform::BackendClient& client) {
   online_._client = client;
   s_.backend.loadMyPlayerObject(client, [this, client](platform::PlayerObject object) {
-    int flag = shell::Stored{s_.terranom}.whole("User_country", 0, 196).value_or(0);
+    int flag = shell::Stored{s_.terranom}
+                   .whole("User_country", 0, localization::kCountryCount - 1)
+                   .value_or(0);
     std::string mail = s_.terranom.text("UserEmail").value_or("");
     s_.backend.save(client, p_.User_Level, flag, mail);
     object.level = p_.User_Level;

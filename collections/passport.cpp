@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "collections/passport_rules.h"
+#include "platform/player_limits.h"
 
 namespace collections {
 
@@ -62,9 +63,9 @@ void Passport::open() {
 }
 
 void Passport::setLabels() {
-  Panel_pasport["username"].set("maximumLength", 20.0);
+  Panel_pasport["username"].set("maximumLength", static_cast<double>(platform::kMaxNameChars));
   // The longest address there is; the service takes it in any script.
-  Panel_pasport["userEmail"].set("maximumLength", 254.0);
+  Panel_pasport["userEmail"].set("maximumLength", static_cast<double>(platform::kMaxMailUnits));
   Panel_pasport["txt_passport"].setText(texts_[57]);
   Panel_pasport["txt_pas_name"].setText(texts_[41]);
   Panel_pasport["txt_pas_country"].setText(texts_[42]);

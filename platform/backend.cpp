@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/json.h"
+#include "platform/player_limits.h"
 
 namespace platform {
 namespace {
@@ -16,25 +17,20 @@ std::optional<int> whole(const Json* v, int lo, int hi) {
   return static_cast<int>(d);
 }
 
-std::size_t characters(std::string_view utf8) {
-  std::size_t n = 0;
-  for (unsigned char c : utf8) n += (c & 0xC0) != 0x80;
-  return n;
-}
-
 // A player object of an answer: a key of 1 to 20 characters, a level and a
 // flag in range when present; anything else makes the answer malformed.
 std::optional<PlayerObject> readObject(const Json& j) {
   if (!j.object()) return std::nullopt;
   const Json* key = j.get("key");
-  if (!key || !key->string() || key->string()->empty() || characters(*key->string()) > 20)
+  if (!key || !key->string() || key->string()->empty() ||
+      characters(*key->string()) > static_cast<std::size_t>(kMaxNameChars))
     return std::nullopt;
   PlayerObject o{*key->string(), std::nullopt, std::nullopt, std::nullopt};
   if (const Json* level = j.get("level")) {
-    if (!(o.level = whole(level, 1, 1000000))) return std::nullopt;
+    if (!(o.level = whole(level, 1, kMaxLevel))) return std::nullopt;
   }
   if (const Json* flag = j.get("flag")) {
-    if (!(o.flag = whole(flag, 0, 196))) return std::nullopt;
+    if (!(o.flag = whole(flag, 0, kFlags - 1))) return std::nullopt;
   }
   if (const Json* mail = j.get("mail")) {
     if (!mail->string()) return std::nullopt;

@@ -54,9 +54,10 @@ std::optional<Refusal> readCaller(Reader& r, Caller& c) {
   const std::string* user = r.text("user");
   const std::string* secret = r.text("secret");
   if (r.fault) return r.fault;
-  std::size_t n = characters(*user);
+  std::size_t n = platform::characters(*user);
   if (n == 0) return bad("user must not be empty");
-  if (n > static_cast<std::size_t>(kMaxNameChars)) return bad("user is longer than 20 characters");
+  if (n > static_cast<std::size_t>(platform::kMaxNameChars))
+    return bad("user is longer than 20 characters");
   if (secret->size() != kSecretHexChars || !hex(*secret))
     return bad("secret must be 64 lowercase hexadecimal digits");
   c.user = *user;
@@ -81,8 +82,8 @@ std::variant<Request, Refusal> build(std::string_view op, Reader& r) {
   if (op == "load") return LoadOwn{caller};
   if (op == "save") {
     Save save{caller, 1, 0, {}};
-    save.level = r.whole("level", 1, kMaxLevel);
-    save.flag = r.whole("flag", 0, kCountries - 1);
+    save.level = r.whole("level", 1, platform::kMaxLevel);
+    save.flag = r.whole("flag", 0, platform::kFlags - 1);
     const std::string* mail = r.text("mail");
     if (r.fault) return *r.fault;
     if (mail->empty()) return bad("mail must not be empty");
@@ -102,12 +103,6 @@ std::variant<Request, Refusal> build(std::string_view op, Reader& r) {
 }
 
 }  // namespace
-
-std::size_t characters(std::string_view utf8) {
-  std::size_t n = 0;
-  for (unsigned char c : utf8) n += (c & 0xC0) != 0x80;
-  return n;
-}
 
 std::variant<Request, Refusal> parseRequest(std::string_view operation, std::string_view body,
                                             std::string_view gameId) {

@@ -7,13 +7,13 @@
 #include <variant>
 #include <vector>
 
+#include "platform/player_limits.h"
+
 namespace rating {
 
-inline constexpr std::size_t kMaxBody = 4096;       // bytes of one request
-inline constexpr int kMaxNameChars = 20;            // a player name, in characters
-inline constexpr std::size_t kMaxMailBytes = 762;   // an e-mail of 254 UTF-16 units
-inline constexpr int kMaxLevel = 1000000;           // user levels start at 1
-inline constexpr int kCountries = 197;              // flag: world-order index
+inline constexpr std::size_t kMaxBody = 4096;  // bytes of one request
+// An e-mail of the most UTF-16 units, each of at most three bytes in UTF-8.
+inline constexpr std::size_t kMaxMailBytes = 3 * platform::kMaxMailUnits;
 inline constexpr int kMaxRange = 1000;              // objects of one range load
 inline constexpr std::size_t kSecretHexChars = 64;  // 32 random bytes
 inline constexpr std::string_view kTable = "PlayerObjects";
@@ -56,8 +56,5 @@ struct Refusal {
 // "join", "range"), checked against the game identifier.
 std::variant<Request, Refusal> parseRequest(std::string_view operation, std::string_view body,
                                             std::string_view gameId);
-
-// Characters (code points) of well-formed UTF-8.
-std::size_t characters(std::string_view utf8);
 
 }  // namespace rating

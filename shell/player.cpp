@@ -1,5 +1,7 @@
 #include "shell/player.h"
 
+#include "localization/world.h"
+
 namespace shell {
 
 double experienceShare(const Player& p) {
@@ -35,7 +37,7 @@ void loadPlayer(Player& p, platform::Store& terranom, platform::Store& time) {
   Stored s{terranom};
   Stored t{time};
   p.video_popoln_10_zhizney = s.whole("video_popoln_10_zhizney", 0, 1).value_or(1);
-  if (auto c = s.whole("User_country", 0, 196)) p.User_country = *c;
+  if (auto c = s.whole("User_country", 0, localization::kCountryCount - 1)) p.User_country = *c;
   p.Life_D = 1;
   p.EXP_D = 45;
   p.Money_D = 22;

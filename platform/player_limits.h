@@ -1,0 +1,21 @@
+#pragma once
+// What a player object of the rating may hold: the game keeps to it when it
+// sends one and reads one, the rating service refuses anything else.
+#include <cstddef>
+#include <string_view>
+
+namespace platform {
+
+inline constexpr int kMaxNameChars = 20;   // a player name, in characters
+inline constexpr int kMaxMailUnits = 254;  // an e-mail, in UTF-16 units
+inline constexpr int kMaxLevel = 1000000;  // user levels start at 1
+inline constexpr int kFlags = 197;         // flag: world-order index of a country
+
+// Characters (code points) of well-formed UTF-8.
+inline std::size_t characters(std::string_view utf8) {
+  std::size_t n = 0;
+  for (unsigned char c : utf8) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
+}  // namespace platform
