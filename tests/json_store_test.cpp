@@ -154,6 +154,7 @@ TEST_F(JsonStoreTest, OnlyAChangedValueIsWrittenAgain) {
   EXPECT_EQ(onDisk(path("terranom.json")).value("Zhizni").toInt(), 30);
   EXPECT_EQ(onDisk(path("terranom.json")).value("UserName").toString(), "Ane");
 }
+
 TEST_F(JsonStoreTest, ARefusedWriteIsSaidOnceKeepsTheOldFileAndIsTriedAgain) {
   QString folder = path("data"), away = path("away");
   QDir().mkpath(folder);

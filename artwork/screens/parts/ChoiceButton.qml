@@ -2,9 +2,8 @@ import QtQuick
 import "../.."
 import "../../controls"
 
-// An on/off choice of the free-play setup: icon above caption, or beside it
-// when the button is wide. `chosen` is set by the game after a tap; it
-// recolours the face and shows the outline.
+// A toggle button: icon over caption when narrow, icon left of caption when
+// wide; gold, with a soft outline, while chosen.
 Item {
     id: choice
     signal tapped()

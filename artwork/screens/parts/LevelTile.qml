@@ -2,9 +2,8 @@ import QtQuick
 import "../.."
 import "../../controls"
 
-// One level on the level map: its number (a globe for free play, level 31)
-// over three star slots, `zvezda_<level><k>`, which the game lights. `open`
-// and `chosen` come from the game; the tap only reports itself.
+// A round level badge with its number over three stars, dim while closed and
+// gold with rings round it while chosen; the last badge shows a globe.
 Item {
     id: tile
     signal tapped()

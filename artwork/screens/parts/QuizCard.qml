@@ -2,9 +2,8 @@ import QtQuick
 import "../.."
 import "../../controls"
 
-// What the flag quiz and the answer quiz both show of the asked country:
-// Back, its name, its picture and its capital and population. The game sets
-// `masked` on a line that stands for the fact asked about ("?" or "???").
+// The top of both quiz screens: a back button, a title line, a framed
+// picture and two labelled values beneath it; a masked line turns gold.
 Item {
     id: card
     objectName: "muv_Play"
